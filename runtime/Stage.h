@@ -105,7 +105,12 @@ struct Runtime {
     bool strictLabels = true;  // missing labels throw (tests); release builds ignore them
 
     std::uint64_t frame() const { return stage ? stage->frameNumber() : 0; }
+    Runtime();
+    ~Runtime();
 };
+
+// False once the runtime itself is being torn down at exit.
+bool runtimeAlive();
 
 Runtime& runtime();
 // Builds a fresh runtime (new stage, no listeners) around the given services.

@@ -1,0 +1,297 @@
+#include "Stage.h"
+
+#include <cstdio>
+
+namespace rt {
+
+Stage::Stage() { name = "stage"; }
+
+// One frame, phase by phase. The order is fixed: loop counters shared by clips and the
+// level's tick depend on clips advancing before the frame event is dispatched.
+void Stage::runFrame() {
+    ++frame_;
+    for (Phase phase : {Phase::Input, Phase::Advance, Phase::EnterFrame, Phase::Draw}) {
+        switch (phase) {
+            case Phase::Input: deliverInput(); break;
+            case Phase::Advance: advanceClips(*this); break;
+            case Phase::EnterFrame: dispatchFrame(); break;
+            case Phase::Draw:
+                if (renderer) renderer(*this);
+                break;
+        }
+    }
+}
+
+void Stage::deliverInput() {
+    while (!input_.empty()) {
+        PointerInput in = input_.front();
+        input_.pop_front();
+        deliver(in);
+    }
+}
+
+void Stage::advanceClips(DisplayObject& node) {
+    auto keep = node.weak_from_this().lock();
+    if (Clip* c = node.asClip()) c->advance(frame_);
+    auto kids = node.children();
+    for (const Ptr& k : kids) {
+        if (k->parent() != &node) continue;  // removed by an earlier sibling's script
+        advanceClips(*k);
+    }
+}
+
+void Stage::addFrameListener(DisplayObject* obj) {
+    for (auto& e : frameListeners_)
+        if (e.raw == obj) return;
+    frameListeners_.push_back({obj, obj->weak_from_this()});
+}
+
+void Stage::removeFrameListener(DisplayObject* obj) {
+    std::erase_if(frameListeners_, [obj](const FrameEntry& e) { return e.raw == obj; });
+}
+
+void Stage::dispatchFrame() {
+    auto copy = frameListeners_;
+    for (auto& e : copy) {
+        // Still registered? (an earlier listener may have removed or destroyed it)
+        bool live = std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                                [&](const FrameEntry& f) { return f.raw == e.raw; });
+        if (!live) continue;
+        std::shared_ptr<DisplayObject> keep = e.raw->weak_from_this().lock();
+        Event ev;
+        ev.type = EventType::EnterFrame;
+        ev.target = keep;
+        ev.stageX = pointer_.x;
+        ev.stageY = pointer_.y;
+        e.raw->dispatchHere(ev);
+    }
+}
+
+namespace {
+// The deepest object under p along the topmost path, visible objects only.
+DisplayObject* deepestAt(DisplayObject& o, const Transform& t, Point p) {
+    if (!o.visible) return nullptr;
+    Transform inner = t;
+    if (o.scrollRect) {
+        Rect window = t.apply(Rect::of(0, 0, o.scrollRect->w, o.scrollRect->h));
+        if (!window.contains(p.x, p.y)) return nullptr;
+        inner = t.then(-o.scrollRect->x, -o.scrollRect->y, 1, 1);
+    }
+    const auto& kids = o.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& c = **it;
+        if (DisplayObject* hit = deepestAt(c, inner.then(c.x, c.y, c.scaleX, c.scaleY), p))
+            return hit;
+    }
+    for (const Look& l : o.currentLooks())
+        if (t.apply(l.box).contains(p.x, p.y)) return &o;
+    return nullptr;
+}
+}  // namespace
+
+Ptr Stage::targetAt(Point p) {
+    DisplayObject* leaf = nullptr;
+    const auto& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend() && !leaf; ++it) {
+        DisplayObject& c = **it;
+        leaf = deepestAt(c, Transform{}.then(c.x, c.y, c.scaleX, c.scaleY), p);
+    }
+    if (!leaf) return self();
+    // The path root..leaf; the target is the innermost object that takes the pointer:
+    // mouse-enabled, with no ancestor closing its children to the pointer.
+    std::vector<DisplayObject*> path;
+    for (DisplayObject* o = leaf; o && o != this; o = o->parent()) path.push_back(o);
+    std::reverse(path.begin(), path.end());
+    DisplayObject* target = nullptr;
+    for (DisplayObject* o : path) {
+        if (o->mouseEnabled) target = o;
+        if (!o->mouseChildren) break;
+    }
+    if (!target) return self();
+    return target->self();
+}
+
+void Stage::bubble(Event& e) {
+    std::vector<Ptr> chain;
+    for (DisplayObject* o = e.target.get(); o; o = o->parent()) chain.push_back(o->self());
+    for (auto& o : chain) {
+        o->dispatchHere(e);
+        if (e.stopped) break;
+    }
+}
+
+void Stage::updateOver(const Ptr& now) {
+    Ptr before = over_.lock();
+    if (before == now) return;
+    auto ancestors = [](const Ptr& p) {
+        std::vector<Ptr> v;
+        for (DisplayObject* o = p.get(); o; o = o->parent()) v.push_back(o->self());
+        return v;
+    };
+    auto oldChain = ancestors(before), newChain = ancestors(now);
+    auto in = [](const std::vector<Ptr>& v, const Ptr& p) {
+        return std::find(v.begin(), v.end(), p) != v.end();
+    };
+    if (before) {
+        Event out{EventType::Out, before, nullptr, pointer_.x, pointer_.y};
+        bubble(out);
+        for (auto& o : oldChain) {
+            if (in(newChain, o)) break;
+            Event ro{EventType::RollOut, before, nullptr, pointer_.x, pointer_.y};
+            o->dispatchHere(ro);
+        }
+    }
+    over_ = now;
+    if (now) {
+        Event ov{EventType::Over, now, nullptr, pointer_.x, pointer_.y};
+        bubble(ov);
+        std::vector<Ptr> entered;
+        for (auto& o : newChain) {
+            if (in(oldChain, o)) break;
+            entered.push_back(o);
+        }
+        for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+            Event rv{EventType::RollOver, now, nullptr, pointer_.x, pointer_.y};
+            (*it)->dispatchHere(rv);
+        }
+    }
+}
+
+void Stage::deliver(const PointerInput& in) {
+    auto keep = self();
+    bool moved = in.x != pointer_.x || in.y != pointer_.y;
+    pointer_ = {in.x, in.y};
+    if (auto d = drag_.lock(); d && moved) {
+        if (DisplayObject* par = d->parent()) {
+            Point local = par->globalToLocal(pointer_);
+            d->x = local.x;
+            d->y = local.y;
+        }
+    }
+    Ptr target = targetAt(pointer_);
+    if (moved || in.kind != PointerInput::Kind::Move) updateOver(target);
+    switch (in.kind) {
+        case PointerInput::Kind::Move: {
+            if (!moved) break;
+            Event e{EventType::Move, target, nullptr, pointer_.x, pointer_.y};
+            bubble(e);
+            break;
+        }
+        case PointerInput::Kind::Down: {
+            pressed_ = target;
+            Event e{EventType::Down, target, nullptr, pointer_.x, pointer_.y};
+            bubble(e);
+            break;
+        }
+        case PointerInput::Kind::Up: {
+            Event e{EventType::Up, target, nullptr, pointer_.x, pointer_.y};
+            bubble(e);
+            if (pressed_.lock() == target) {
+                Event c{EventType::Click, target, nullptr, pointer_.x, pointer_.y};
+                bubble(c);
+            }
+            pressed_.reset();
+            break;
+        }
+    }
+}
+
+bool Stage::handCursorShown() const {
+    auto o = over_.lock();
+    for (DisplayObject* d = o.get(); d; d = d->parent())
+        if (d->buttonMode) return true;
+    return false;
+}
+
+void Stage::startDrag(DisplayObject& obj) {
+    drag_ = obj.weak_from_this();
+    if (DisplayObject* par = obj.parent()) {
+        Point local = par->globalToLocal(pointer_);
+        obj.x = local.x;
+        obj.y = local.y;
+    }
+}
+
+void Stage::stopDrag() { drag_.reset(); }
+
+// ---- the runtime context
+
+namespace {
+bool g_alive = false;
+}
+
+Runtime::Runtime() : stage(std::make_shared<Stage>()) { g_alive = true; }
+Runtime::~Runtime() {
+    g_alive = false;
+    hooks = {};
+    traceSink = nullptr;
+}
+bool runtimeAlive() { return g_alive; }
+
+Runtime& runtime() {
+    static Runtime r;
+    return r;
+}
+
+Runtime& resetRuntime(AudioBackend* audio, AppServices* app) {
+    Runtime& r = runtime();
+    r.stage.reset();
+    r.appEvents.clear();
+    r.hooks = {};
+    r.audio = audio;
+    r.app = app;
+    r.stage = std::make_shared<Stage>();
+#ifdef VETWICK_RELEASE
+    r.strictLabels = false;
+#else
+    r.strictLabels = true;
+#endif
+    return r;
+}
+
+Stage& stage() { return *runtime().stage; }
+
+namespace {
+struct NullAudio : AudioBackend {
+    std::optional<ChannelHandle> play(const std::string&, double, int, double, double,
+                                      bool) override {
+        return std::nullopt;
+    }
+    void stop(ChannelHandle) override {}
+    void setLevel(ChannelHandle, double) override {}
+    bool isPlaying(ChannelHandle) const override { return false; }
+    void stopAll() override {}
+};
+struct NullApp : AppServices {
+    void setKeepAwake(bool) override {}
+    void quit() override {}
+    std::string cpuArchitecture() const override { return "x86"; }
+    void showDialog(const DialogRequest&, std::function<void(bool)>) override {}
+    bool openLink(const std::string&, const std::string&) override { return false; }
+    void trackScreenView(const std::string&) override {}
+};
+}  // namespace
+
+AppServices& app() {
+    static NullApp none;
+    return runtime().app ? *runtime().app : none;
+}
+
+AudioBackend& audio() {
+    static NullAudio none;
+    return runtime().audio ? *runtime().audio : none;
+}
+
+bool tracing() { return static_cast<bool>(runtime().traceSink); }
+
+void trace(const std::string& line) {
+    if (runtime().traceSink) runtime().traceSink(runtime().frame(), line);
+}
+
+std::string level2(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+}  // namespace rt
