@@ -1,1 +1,107 @@
-int main() { return 0; }
+// vetwick: the game's executable. Turns the command line into a run of the window front end
+// or of the headless driver, and puts the host's MainClass on the stage.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "runtime/headless/Driver.h"
+#include "runtime/headless/TestScene.h"
+#if __has_include("host/MainClass.h")
+#include "host/MainClass.h"
+#define VETWICK_HAVE_HOST 1
+#endif
+#if defined(VETWICK_HAVE_SDL) && __has_include("runtime/sdl/Sdl.h")
+#include "runtime/sdl/Sdl.h"
+#define VETWICK_WINDOW 1
+#endif
+
+namespace {
+
+const char* kUsage =
+    "usage: vetwick [--fullscreen]\n"
+    "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
+    "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n";
+
+void bootGame() {
+#ifdef VETWICK_HAVE_HOST
+    auto host = rt::make<MainClass>();
+    rt::stage().addChild(host);
+#else
+    rt::headless::bootTestScene();
+#endif
+}
+
+[[maybe_unused]] bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rt::headless::Options opts;
+    bool headless = false, fullscreen = false, testScene = false;
+    (void)fullscreen;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::cerr << "vetwick: " << a << " needs " << what << "\n" << kUsage;
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") headless = true;
+        else if (a == "--script") opts.scriptFile = value("a file (or - for standard input)");
+        else if (a == "--autoplay") opts.autoplay = true;
+        else if (a == "--no-trace") opts.trace = false;
+        else if (a == "--screenshot") opts.screenshotFile = value("a PNG file name");
+        else if (a == "--fullscreen") fullscreen = true;
+        else if (a == "--test-scene") testScene = true;
+        else if (a == "--max-frames") {
+            std::string v = value("a frame count");
+            char* end = nullptr;
+            long long n = std::strtoll(v.c_str(), &end, 10);
+            if (!end || *end || n <= 0) {
+                std::cerr << "vetwick: --max-frames needs a positive whole number\n";
+                return 2;
+            }
+            opts.maxAutoplayFrames = static_cast<std::uint64_t>(n);
+        } else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            std::cerr << "vetwick: unknown argument '" << a << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    if (!headless && (!opts.scriptFile.empty() || !opts.screenshotFile.empty())) {
+        std::cerr << "vetwick: --script and --screenshot go with --headless\n" << kUsage;
+        return 2;
+    }
+    auto boot = testScene ? std::function<void()>(rt::headless::bootTestScene)
+                          : std::function<void()>(bootGame);
+#ifdef VETWICK_WINDOW
+    if (!headless && haveDisplay()) {
+        rt::sdl::Options wo;
+        wo.fullscreen = fullscreen;
+        return rt::sdl::runWindow(wo, boot);
+    }
+#endif
+    if (!headless) {
+        std::cout << "No display here: playing the headless autoplay instead.\n";
+        opts.autoplay = true;
+    }
+    rt::headless::Driver driver(opts, std::cout, std::cerr);
+#ifdef VETWICK_WINDOW
+    return driver.run(boot, [](rt::Stage& s, const std::string& f) {
+        return rt::sdl::screenshot(s, f);
+    });
+#else
+    return driver.run(boot);
+#endif
+}
