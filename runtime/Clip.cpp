@@ -100,6 +100,7 @@ void Clip::buildChildren() {
     if (placed_.size() != ps.size()) {
         placed_.resize(ps.size());
         placedGone_.assign(ps.size(), false);
+        placedLive_.assign(ps.size(), false);
     }
     const int f = frame_;
     // Leave spans first, so that children entering at the same depth take their place.
@@ -107,6 +108,7 @@ void Clip::buildChildren() {
         bool inSpan = f >= ps[i].from && f <= ps[i].to;
         if (inSpan) continue;
         placedGone_[i] = false;
+        placedLive_[i] = false;
         if (auto c = placed_[i].lock()) {
             if (c->parent() == this) removeChild(c.get());
         }
@@ -116,9 +118,10 @@ void Clip::buildChildren() {
         const Placement& p = ps[i];
         if (f < p.from || f > p.to) continue;
         auto live = placed_[i].lock();
-        if (live && live->parent() != this) {
+        if (placedLive_[i] && (!live || live->parent() != this)) {
             // Taken away by code inside its span: it stays away until the span is re-entered.
             placedGone_[i] = true;
+            placedLive_[i] = false;
             placed_[i].reset();
             live.reset();
         }
@@ -160,6 +163,7 @@ void Clip::buildChildren() {
         }
         addChildAt(c, at);
         placed_[i] = c;
+        placedLive_[i] = true;
         if (Clip* cc = c->asClip()) cc->enterFirstFrame();
         if (frame_ != f) return;  // a child's script moved us on; that go-to built its own frame
     }

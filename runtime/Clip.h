@@ -139,6 +139,7 @@ private:
     // One slot per placement: the live child, or empty outside its span.
     std::vector<std::weak_ptr<DisplayObject>> placed_;
     std::vector<bool> placedGone_;  // removed by code inside its span: not rebuilt until re-entry
+    std::vector<bool> placedLive_;  // made in the current span
     mutable std::vector<Look> shown_;
 };
 
@@ -189,13 +190,15 @@ public:
         return *this;
     }
     Def& look(Look l) { return look(1, d_.frames, std::move(l)); }
-    // Places a child of class C, named `name`, on frames from..to at `pose`.
+    // Places a child of class C, named `name`, on frames from..to at `pose`. The parent names,
+    // poses and adds the child before the child's frame 1 runs.
     template <class C>
     Def& child(std::string name, int from, int to, Pose pose = {}) {
-        return place(std::move(name), [] { return Ptr(make<C>()); }, from, to, pose);
+        return place(std::move(name), [] { return Ptr(std::make_shared<C>()); }, from, to, pose);
     }
     // Places an invisible tappable box of w by h centred at the pose.
     Def& hit(std::string name, int from, int to, Pose pose, double w, double h);
+    // `f` returns a new object whose frame 1 has not run yet (std::make_shared, not rt::make).
     Def& place(std::string name, Factory f, int from, int to, Pose pose = {}) {
         Placement p;
         p.name = std::move(name);

@@ -1,0 +1,114 @@
+#pragma once
+// The SDL2 front end: window, input, drawing, mixer and app services. Only the host's
+// main() includes this; the game sees the runtime's interfaces and never an SDL type.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/App.h"
+#include "runtime/Audio.h"
+#include "runtime/Geometry.h"
+
+struct SDL_Renderer;
+
+namespace rt {
+class Stage;
+}
+
+namespace rt::sdl {
+
+// ---- window and run loop
+
+struct Options {
+    bool fullscreen = false;  // --fullscreen; F11 toggles while running
+    std::string title = "Vetwick";
+    int width = 800, height = 480;  // initial window size
+};
+
+// Opens the window, runs `boot` once (it builds the game on rt::stage()), then runs
+// rt::stage().runFrame() 25 times a second, drawing each frame, until the window closes or
+// the app quits. Returns 0, or 1 when no window could be opened.
+int runWindow(const Options& options, std::function<void()> boot);
+
+// Draws the stage's current frame with the software renderer into an 800 by 480 picture
+// and writes it as PNG. Needs no window (works in headless runs). False on failure.
+bool screenshot(Stage& stage, const std::string& pngFile);
+
+// Clears the renderer's output and draws the stage stretched over all of it (does not
+// present). Textures are cached per renderer; call releaseRenderer before destroying it.
+void draw(SDL_Renderer* renderer, Stage& stage);
+void releaseRenderer(SDL_Renderer* renderer);
+
+// Window point (in window coordinates of a window of w by h) to stage point: each axis is
+// stretched on its own, so the stage fills the window exactly.
+Point windowToStage(double wx, double wy, int windowW, int windowH);
+// Touch position (0..1 across the window on each axis) to stage point.
+Point touchToStage(double nx, double ny);
+
+// ---- sound
+
+// SDL2_mixer backend: `effectChannels` channels for effects plus a few for music, each play
+// on its own channel. Works without an audio device: then nothing is heard, but plays still
+// take channels and return handles, and one-shots end after their length.
+class SdlAudio : public AudioBackend {
+public:
+    struct Config {
+        int effectChannels = 128;
+        int musicChannels = 2;
+        bool openDevice = true;  // false: the silent fallback, even when a device exists
+        std::string soundDir;    // "" : <executable dir>/assets/sound, else <source>/assets/sound
+    };
+    SdlAudio();
+    explicit SdlAudio(Config config);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    std::optional<ChannelHandle> play(const std::string& asset, double startMs, int repeats,
+                                      double level, double pan, bool music) override;
+    void stop(ChannelHandle h) override;
+    void setLevel(ChannelHandle h, double level) override;
+    bool isPlaying(ChannelHandle h) const override;
+    void stopAll() override;
+
+    bool hasDevice() const;               // false: silent fallback
+    const std::string& soundDir() const;  // where sound files are looked for
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// ---- app services
+
+class SdlApp : public AppServices {
+public:
+    // Opens a link that passed the safety check; true when it was handed to the system.
+    using Opener = std::function<bool(const std::string& url)>;
+    // Shows the yes/no box; returns true for yes, false for no or when it cannot be shown.
+    using Asker = std::function<bool(const DialogRequest& req)>;
+
+    SdlApp();  // SDL_OpenURL, SDL_ShowMessageBox and the build's list of link hosts
+
+    void setKeepAwake(bool on) override;
+    void quit() override;
+    std::string cpuArchitecture() const override;
+    void showDialog(const DialogRequest& req, std::function<void(bool)> answer) override;
+    bool openLink(const std::string& url, const std::string& window) override;
+    void trackScreenView(const std::string& name) override;
+
+    bool quitRequested() const { return quit_; }
+    bool keepAwake() const { return keepAwake_; }
+
+    Opener opener;                          // replaceable (tests open nothing)
+    Asker asker;                            // replaceable
+    std::vector<std::string> allowedHosts;  // hosts links may go to
+
+private:
+    bool quit_ = false;
+    bool keepAwake_ = false;
+};
+
+}  // namespace rt::sdl
