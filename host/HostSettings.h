@@ -1,0 +1,16 @@
+#pragma once
+// Host settings fixed at build time.
+
+namespace host_settings {
+
+// The device kind this build is for; it selects the store portal.
+inline constexpr const char* kDeviceKind = "android";
+// The game module: its file is the name plus the module extension, and its class has the name.
+inline constexpr const char* kModuleName = "Vetwick";
+inline constexpr const char* kModuleExtension = ".so";
+// Analytics tracking id (placeholder; the service ignores it where none is configured).
+inline constexpr const char* kTrackingId = "UA-00000000-1";
+// The product family's web-portal home page, opened by the preloader's logos.
+inline constexpr const char* kFamilyPortalHome = "https://family.example.com/";
+
+}  // namespace host_settings
