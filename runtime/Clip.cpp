@@ -17,8 +17,8 @@ const ClipDef& emptyDef() {
 }
 }  // namespace
 
-Clip::Clip(const ClipDef& def) : def_(&def) {}
-Clip::Clip() : def_(&emptyDef()) {}
+Clip::Clip(const ClipDef& def) : def_(&def) { isClip_ = true; }
+Clip::Clip() : def_(&emptyDef()) { isClip_ = true; }
 Clip::~Clip() = default;
 
 std::string Clip::currentLabel() const {

@@ -89,7 +89,6 @@ public:
     ~Clip() override;
 
     std::string className() const override { return def_->className; }
-    bool isClip() const override { return true; }
     const ClipDef& def() const { return *def_; }
 
     // ---- timeline
@@ -134,7 +133,6 @@ private:
 
     const ClipDef* def_;
     int frame_ = 0;
-    bool playing_ = true;
     std::uint64_t touched_ = static_cast<std::uint64_t>(-1);
     // One slot per placement: the live child, or empty outside its span.
     std::vector<std::weak_ptr<DisplayObject>> placed_;
@@ -142,6 +140,8 @@ private:
     std::vector<bool> placedLive_;  // made in the current span
     mutable std::vector<Look> shown_;
 };
+
+inline Clip* DisplayObject::asClip() { return isClip_ ? static_cast<Clip*>(this) : nullptr; }
 
 // A clip with no frames of its own that only shows a box: hit areas and simple shapes.
 class HitBox : public Clip {

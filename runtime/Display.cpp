@@ -28,7 +28,6 @@ DisplayObject::~DisplayObject() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
-Clip* DisplayObject::asClip() { return isClip() ? static_cast<Clip*>(this) : nullptr; }
 
 Ptr DisplayObject::addChild(Ptr child) { return addChildAt(std::move(child), children_.size()); }
 

@@ -77,6 +77,14 @@ struct Listener {
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // Hot fields first: the frame loop's walk reads only these, so keep them on one cache line.
+    std::vector<Ptr> children_;
+    DisplayObject* parent_ = nullptr;
+
+protected:
+    bool isClip_ = false;
+    bool playing_ = true;  // clips only
+
 public:
     DisplayObject() = default;
     virtual ~DisplayObject();
@@ -86,8 +94,8 @@ public:
     // ---- identity
     std::string name;                       // instance name, case-sensitive
     virtual std::string className() const { return "DisplayObject"; }
-    virtual bool isClip() const { return false; }
-    Clip* asClip();
+    bool isClip() const { return isClip_; }
+    inline Clip* asClip();  // nullptr when not a clip
 
     // ---- pose (local to the parent)
     double x = 0, y = 0;
@@ -160,8 +168,6 @@ protected:
 
 private:
     friend class Stage;
-    DisplayObject* parent_ = nullptr;
-    std::vector<Ptr> children_;
     std::vector<Listener> listeners_;
 };
 

@@ -30,14 +30,38 @@ void Stage::deliverInput() {
     }
 }
 
+namespace {
+// Is `k` still a child of `node`? Checks the old index first: scripts rarely move children.
+bool stillChild(const DisplayObject& node, const DisplayObject* k, std::size_t i) {
+    const auto& ch = node.children();
+    if (i < ch.size() && ch[i].get() == k) return true;
+    for (const Ptr& c : ch)
+        if (c.get() == k) return true;
+    return false;
+}
+}  // namespace
+
 void Stage::advanceClips(DisplayObject& node) {
-    auto keep = node.weak_from_this().lock();
-    if (Clip* c = node.asClip()) c->advance(frame_);
-    auto kids = node.children();
-    for (const Ptr& k : kids) {
-        if (k->parent() != &node) continue;  // removed by an earlier sibling's script
-        advanceClips(*k);
+    // Only a clip that steps runs scripts, and a script may drop the clip: hold it for that.
+    Ptr keep;
+    if (Clip* c = node.asClip(); c && c->isPlaying()) {
+        keep = node.self();
+        c->advance(frame_);
     }
+    if (node.children().empty()) return;
+    // Walk a copy (scripts may change the list). Children still listed are alive, since the
+    // list owns them; one scratch list per depth saves allocations. The loop runs on one thread.
+    static std::vector<std::vector<DisplayObject*>> scratch;
+    static std::size_t depth = 0;
+    if (scratch.size() <= depth) scratch.resize(depth + 1);
+    std::vector<DisplayObject*> kids = std::move(scratch[depth]);
+    kids.clear();
+    for (const Ptr& c : node.children()) kids.push_back(c.get());
+    ++depth;
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (stillChild(node, kids[i], i)) advanceClips(*kids[i]);
+    --depth;
+    scratch[depth] = std::move(kids);
 }
 
 void Stage::addFrameListener(DisplayObject* obj) {

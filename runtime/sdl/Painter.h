@@ -1,0 +1,85 @@
+#pragma once
+// Draws the runtime's draw list with an SDL renderer. Glyphs and texts are rasterised once
+// and kept as textures (per renderer); shapes are triangles with a one-pixel soft edge.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Display.h"
+
+namespace rt {
+class Stage;
+}
+
+namespace rt::sdl {
+
+// A shape in output pixels: a rounded rectangle (corner radii rx, ry) or an ellipse.
+struct Shape {
+    double cx = 0, cy = 0, hw = 0, hh = 0;  // centre and half extents
+    double rx = 0, ry = 0;                  // rounded rectangle corners
+    bool ellipse = false;
+};
+
+// Points around the shape grown outwards by `d` pixels (inwards when negative). Every call
+// for one shape and `corner` gives the same number of points, so outlines pair up.
+void outline(const Shape& s, double d, int corner, std::vector<SDL_FPoint>& out);
+int cornerSteps(const Shape& s, double grow);
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* r);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Clears to the stage's white and draws the whole stage over the renderer's output.
+    void drawStage(Stage& stage);
+    void drawItems(const std::vector<DrawItem>& items);
+    std::size_t cachedTextures() const { return cache_.size(); }
+
+    struct Tex {
+        SDL_Surface* surface = nullptr;  // kept to derive glow halos from
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t used = 0;
+    };
+    // Cached rasters (nullptr when the font is missing or the text is empty).
+    const Tex* emoji(const std::string& glyph, bool flipH, bool flipV);
+    const Tex* text(const std::string& text, int px, bool bold, int align, bool flipH, bool flipV);
+
+private:
+    struct View {
+        double sx = 1, sy = 1;
+    };
+    void setClip(const std::optional<Rect>& clip);
+    void drawShape(const DrawItem& it, const Transform& t);
+    void drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,
+                     Colour tint);
+    const Tex* glowOf(const Tex& base, const std::string& key, const GlowFilter& g,
+                      double rasterPerPixel, int& pad);
+    Tex* find(const std::string& key);
+    Tex* store(const std::string& key, SDL_Surface* surface);
+    void evict();
+
+    // geometry batch
+    void ring(const Shape& s, int corner, double d0, SDL_Color c0, double d1, SDL_Color c1);
+    void fan(const Shape& s, int corner, double d, SDL_Color c);
+    void flush();
+
+    SDL_Renderer* r_;
+    View view_;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, Tex> cache_;
+    std::vector<DrawItem> items_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> index_;
+    std::vector<SDL_FPoint> a_, b_;
+    std::string key_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace rt::sdl

@@ -1,0 +1,108 @@
+#include <SDL.h>
+
+#include <BuildSettings.h>
+
+#include <cstdio>
+
+#include "Frontend.h"
+#include "Input.h"
+#include "Sdl.h"
+#include "runtime/Stage.h"
+
+namespace rt::sdl {
+
+namespace {
+
+// Links come from the game's own tables, but a refused one is written out so that control
+// characters cannot break the trace's one-line format.
+std::string printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool messageBox(const DialogRequest& req) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, req.yes.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, req.no.c_str()},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    data.window = currentWindow();
+    data.title = req.title.c_str();
+    data.message = req.message.c_str();
+    data.numbuttons = 2;
+    data.buttons = buttons;
+    int pressed = -1;
+    const Uint32 start = SDL_GetTicks();
+    const int rc = SDL_ShowMessageBox(&data, &pressed);
+    if (EventTranslator* t = currentTranslator()) t->dialogShown(start, SDL_GetTicks());
+    if (rc != 0) std::fprintf(stderr, "dialog: cannot show it (%s)\n", SDL_GetError());
+    return rc == 0 && pressed == 1;
+}
+
+}  // namespace
+
+SdlApp::SdlApp()
+    : opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }),
+      asker(messageBox),
+      allowedHosts(settings::kLinkHosts) {}
+
+void SdlApp::setKeepAwake(bool on) {
+    keepAwake_ = on;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // the window applies it when it opens
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void SdlApp::quit() {
+    quit_ = true;
+    trace("quit");
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+}
+
+std::string SdlApp::cpuArchitecture() const {
+#if defined(__arm__) || defined(__aarch64__) || defined(_M_ARM) || defined(_M_ARM64)
+    return "ARM";
+#else
+    return "x86";
+#endif
+}
+
+void SdlApp::showDialog(const DialogRequest& req, std::function<void(bool)> answer) {
+    trace("dialog \"" + req.title + "\" \"" + req.message + "\" \"" + req.yes + "\" \"" +
+          req.no + "\"");
+    // The box is modal: nothing else runs until it is answered. One that cannot be shown
+    // counts as "no", which leaves everything as it was.
+    const bool yes = asker ? asker(req) : false;
+    if (answer) answer(yes);
+}
+
+bool SdlApp::openLink(const std::string& url, const std::string&) {
+    if (!isSafeLink(url, allowedHosts)) {
+        trace("link refused " + printable(url));
+        return false;
+    }
+    trace("link open " + url);
+    return opener && opener(url);
+}
+
+void SdlApp::trackScreenView(const std::string& name) {
+    // No analytics service on the desktop: the view is only written to the trace.
+    trace("analytics screenview " + name);
+}
+
+}  // namespace rt::sdl

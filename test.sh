@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite (unit tests and scenario scripts).
+# VETWICK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+dir=build/test
+flags=(-DCMAKE_BUILD_TYPE=Debug)
+if [ "${VETWICK_SANITIZE:-0}" = 1 ]; then
+  dir=build/asan
+  flags+=(-DVETWICK_SANITIZE=ON)
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+fi
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
+cmake --build "$dir"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
