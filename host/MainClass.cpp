@@ -175,10 +175,7 @@ void MainClass::onBackPressed(rt::AppEvent& e) {
 }
 
 bool MainClass::vetoesTurn(Orientation before, Orientation after) {
-    bool landscape = rt::kStageWidth > rt::kStageHeight;
-    bool onSide = before == Orientation::RotatedLeft || before == Orientation::RotatedRight;
-    bool toPortrait = after == Orientation::Default || after == Orientation::UpsideDown;
-    return landscape && onSide && toPortrait;
+    return vetoesTurnToPortrait(before, after, rt::kStageWidth, rt::kStageHeight);
 }
 
 void MainClass::onOrientationChanging(rt::AppEvent& e) {

@@ -43,8 +43,7 @@ public:
     void classLoadedHandler();
     void loadErrorHandler();
 
-    // Orientation rule shared with the controller: while the stage is wider than high and
-    // the device lies on its side, a turn to upright or upside-down portrait is vetoed.
+    // The orientation rule shared with the controller (vetoesTurnToPortrait).
     static bool vetoesTurn(rt::Orientation before, rt::Orientation after);
 
     // ---- state
