@@ -92,8 +92,25 @@ void Stage::dispatchFrame() {
 }
 
 namespace {
-// The deepest object under p along the topmost path, visible objects only.
-DisplayObject* deepestAt(DisplayObject& o, const Transform& t, Point p) {
+bool anyHit(const DisplayObject& o, const Transform& t, Point p) {
+    if (!o.visible) return false;
+    Transform inner = t;
+    if (o.scrollRect) {
+        Rect window = t.apply(Rect::of(0, 0, o.scrollRect->w, o.scrollRect->h));
+        if (!window.contains(p.x, p.y)) return false;
+        inner = t.then(-o.scrollRect->x, -o.scrollRect->y, 1, 1);
+    }
+    for (const Look& l : o.currentLooks())
+        if (t.apply(l.box).contains(p.x, p.y)) return true;
+    for (const Ptr& c : o.children())
+        if (anyHit(*c, inner.then(c->x, c->y, c->scaleX, c->scaleY), p)) return true;
+    return false;
+}
+
+// The innermost object under p that takes the pointer, searching top to bottom. Objects
+// that don't take it are transparent: the search goes on below them. A clip whose children
+// don't take the pointer is itself the target wherever its children are hit.
+DisplayObject* targetBelow(DisplayObject& o, const Transform& t, Point p) {
     if (!o.visible) return nullptr;
     Transform inner = t;
     if (o.scrollRect) {
@@ -102,11 +119,17 @@ DisplayObject* deepestAt(DisplayObject& o, const Transform& t, Point p) {
         inner = t.then(-o.scrollRect->x, -o.scrollRect->y, 1, 1);
     }
     const auto& kids = o.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        DisplayObject& c = **it;
-        if (DisplayObject* hit = deepestAt(c, inner.then(c.x, c.y, c.scaleX, c.scaleY), p))
-            return hit;
+    if (o.mouseChildren) {
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            DisplayObject& c = **it;
+            if (DisplayObject* hit = targetBelow(c, inner.then(c.x, c.y, c.scaleX, c.scaleY), p))
+                return hit;
+        }
+    } else if (o.mouseEnabled) {
+        for (const Ptr& c : kids)
+            if (anyHit(*c, inner.then(c->x, c->y, c->scaleX, c->scaleY), p)) return &o;
     }
+    if (!o.mouseEnabled) return nullptr;
     for (const Look& l : o.currentLooks())
         if (t.apply(l.box).contains(p.x, p.y)) return &o;
     return nullptr;
@@ -114,25 +137,13 @@ DisplayObject* deepestAt(DisplayObject& o, const Transform& t, Point p) {
 }  // namespace
 
 Ptr Stage::targetAt(Point p) {
-    DisplayObject* leaf = nullptr;
     const auto& kids = children();
-    for (auto it = kids.rbegin(); it != kids.rend() && !leaf; ++it) {
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject& c = **it;
-        leaf = deepestAt(c, Transform{}.then(c.x, c.y, c.scaleX, c.scaleY), p);
+        if (DisplayObject* hit = targetBelow(c, Transform{}.then(c.x, c.y, c.scaleX, c.scaleY), p))
+            return hit->self();
     }
-    if (!leaf) return self();
-    // The path root..leaf; the target is the innermost object that takes the pointer:
-    // mouse-enabled, with no ancestor closing its children to the pointer.
-    std::vector<DisplayObject*> path;
-    for (DisplayObject* o = leaf; o && o != this; o = o->parent()) path.push_back(o);
-    std::reverse(path.begin(), path.end());
-    DisplayObject* target = nullptr;
-    for (DisplayObject* o : path) {
-        if (o->mouseEnabled) target = o;
-        if (!o->mouseChildren) break;
-    }
-    if (!target) return self();
-    return target->self();
+    return self();
 }
 
 void Stage::bubble(Event& e) {

@@ -59,7 +59,9 @@ public:
     void deliver(const PointerInput& in);
     Point pointer() const { return pointer_; }
 
-    // The innermost object under `p` that takes the pointer; the stage when none does.
+    // The innermost object under `p` that takes the pointer (visible and mouse-enabled, its
+    // ancestors open to children); objects that don't take it are transparent. The stage
+    // when none does.
     Ptr targetAt(Point p);
 
     // ---- enter-frame broadcast (all listeners, on stage or not, in registration order)

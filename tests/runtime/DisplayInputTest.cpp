@@ -259,3 +259,19 @@ TEST_F(DisplayInput, GlowIsDataCarriedToDrawItems) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(DisplayInput, ObjectsThatTakeNoPointerAreTransparentToIt) {
+    auto below = box("below", 100, 100, 60, 60);
+    auto cursor = box("bighand", 100, 100, 80, 80);
+    cursor->mouseEnabled = false;
+    cursor->mouseChildren = false;
+    EXPECT_EQ(stage().targetAt({100, 100}), below);
+    // A parent closed to the pointer but whose children take it still lets them be targets.
+    auto layer = box("layer", 300, 300, 100, 100);
+    layer->mouseEnabled = false;
+    auto kid = box("kid", 0, 0, 20, 20, layer.get());
+    EXPECT_EQ(stage().targetAt({300, 300}), kid);
+    EXPECT_EQ(stage().targetAt({340, 340}).get(), &stage());
+}
+}  // namespace
