@@ -13,7 +13,6 @@ class LinkArt : public rt::Clip {
 public:
     explicit LinkArt(std::vector<rt::Look> l) { looks = std::move(l); }
     std::string className() const override { return "LinkArt"; }
-    const std::vector<rt::Look>& currentLooks() const override { return looks; }
 };
 
 rt::Factory art(std::vector<rt::Look> looks);
