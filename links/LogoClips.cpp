@@ -1,14 +1,10 @@
 #include "links/LogoClips.h"
 
 #include "GameURL/URLHandler.h"
+#include "core/Vetwick.h"
 #include "links/LinkArt.h"
 
 using namespace links;
-
-namespace {
-// The outside logo the family logo shows instead of its own button, if the game has one.
-rt::Ptr outsideLogo() { return nullptr; }
-}  // namespace
 
 // ---- PMLogo
 void PMLogo::define(rt::Def<PMLogo>& d) {
@@ -21,7 +17,8 @@ void PMLogo::define(rt::Def<PMLogo>& d) {
 
 void PMLogo::frame1() {
     stop();
-    if (rt::Ptr ext = outsideLogo()) {
+    // An outside logo, when the game was given one, takes the place of our own button.
+    if (rt::Ptr ext = Vetwick::mcExt) {
         ext->x = -50;
         ext->y = -59;
         addChild(ext);

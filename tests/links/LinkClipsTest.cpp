@@ -1,6 +1,7 @@
 #include <map>
 
 #include "LinkTestSupport.h"
+#include "core/Vetwick.h"
 #include "links/LinkArt.h"
 #include "links/LinkClips.h"
 
@@ -181,6 +182,24 @@ TEST_F(LinkClips, LogosActOnlyForTheirButton) {
         EXPECT_NE(opens([&] { click(*button); }), "");
         logo->removeFromParent();
     }
+}
+
+TEST_F(LinkClips, FamilyLogoShowsAnOutsideLogoInsteadOfItsButton) {
+    URLHandler::setPortal("WKS");
+    auto outside = rt::make<links::LinkArt>(std::vector<rt::Look>{rt::Look::rect(100, 100, 0x00ff00ff)});
+    Vetwick::mcExt = outside;
+    auto logo = rt::make<PMLogo>();
+    Vetwick::mcExt = nullptr;
+    logo->x = 400;
+    logo->y = 240;
+    rt::stage().addChild(logo);
+    ticks(3);
+    EXPECT_EQ(logo->currentFrame(), 1);
+    EXPECT_EQ(outside->parent(), logo.get());
+    EXPECT_EQ(outside->x, -50);
+    EXPECT_EQ(outside->y, -59);
+    EXPECT_FALSE(logo->childByName("btnLogo"));
+    EXPECT_EQ(opens([&] { click(*outside); }), "");  // the logo does not listen
 }
 
 TEST_F(LinkClips, PressTargetsTheScreensNameTheirSound) {
