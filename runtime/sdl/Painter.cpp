@@ -1,0 +1,544 @@
+#include "Painter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Sdl.h"
+#include "runtime/Module.h"
+#include "runtime/Stage.h"
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kEmojiPixels = 109;  // the one size the colour emoji font is drawn at
+
+// Fonts are shared by every renderer and live for the run.
+class Fonts {
+public:
+    static Fonts& get() {
+        static Fonts f;
+        return f;
+    }
+    TTF_Font* emoji() {
+        if (!emojiTried_) {
+            emojiTried_ = true;
+            emoji_ = open({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                           "/usr/share/fonts/noto/NotoColorEmoji.ttf"},
+                          "NotoColorEmoji.ttf", kEmojiPixels);
+        }
+        return emoji_;
+    }
+    TTF_Font* face(int px, bool bold) {
+        auto key = std::make_pair(px, bold);
+        auto it = faces_.find(key);
+        if (it != faces_.end()) return it->second;
+        const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+        TTF_Font* f = open({std::string("/usr/share/fonts/truetype/dejavu/") + file,
+                            std::string("/usr/share/fonts/dejavu/") + file},
+                           file, px);
+        faces_[key] = f;
+        return f;
+    }
+
+private:
+    Fonts() { ready_ = TTF_WasInit() || TTF_Init() == 0; }
+    TTF_Font* open(std::vector<std::string> paths, const std::string& file, int px) {
+        if (!ready_) return nullptr;
+        paths.insert(paths.begin(), executableDir() + "fonts/" + file);
+        std::error_code ec;
+        for (const auto& p : paths) {
+            if (!std::filesystem::exists(p, ec)) continue;
+            if (TTF_Font* f = TTF_OpenFont(p.c_str(), px)) return f;
+        }
+        if (warned_.insert(file).second)
+            std::fprintf(stderr, "draw: font %s not found; its looks are left out\n", file.c_str());
+        return nullptr;
+    }
+    bool ready_ = false;
+    bool emojiTried_ = false;
+    TTF_Font* emoji_ = nullptr;
+    std::map<std::pair<int, bool>, TTF_Font*> faces_;
+    std::set<std::string> warned_;
+};
+
+SDL_Color rgba(Colour c, double alpha) {
+    auto a = static_cast<Uint8>(std::lround(std::clamp((c & 0xff) * alpha, 0.0, 255.0)));
+    return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16),
+                     static_cast<Uint8>(c >> 8), a};
+}
+
+SDL_Color clear(SDL_Color c) { return SDL_Color{c.r, c.g, c.b, 0}; }
+
+// The smallest of a few raster scales at or above `s`, so that tweened texts reuse rasters.
+double rasterScale(double s) {
+    for (double q : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0})
+        if (s <= q + 1e-6) return q;
+    return 4.0;
+}
+
+Uint32 at(const SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+}
+
+// Crops an ARGB8888 surface to its inked pixels (the glyph's own extent).
+SDL_Surface* cropToInk(SDL_Surface* s) {
+    int l = s->w, t = s->h, r = -1, b = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if ((at(s, x, y) >> 24) > 8) {
+                l = std::min(l, x), r = std::max(r, x);
+                t = std::min(t, y), b = std::max(b, y);
+            }
+    SDL_UnlockSurface(s);
+    if (r < 0) return s;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, r - l + 1, b - t + 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return s;
+    SDL_Rect src{l, t, r - l + 1, b - t + 1};
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, &src, out, nullptr);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+void flipSurface(SDL_Surface* s, bool h, bool v) {
+    if (!h && !v) return;
+    SDL_LockSurface(s);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const int stride = s->pitch / 4;
+    if (h)
+        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+    if (v)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+    SDL_UnlockSurface(s);
+}
+
+SDL_Surface* argb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+// Repeated box blur along one axis (`step` 1 for rows, the width for columns).
+void boxBlur(std::vector<float>& a, int w, int h, int width, int passes, bool rows) {
+    if (width <= 1) return;
+    const int n = rows ? w : h, lines = rows ? h : w;
+    const int lo = width / 2, hi = width - 1 - lo;
+    std::vector<float> line(n), out(n);
+    for (int p = 0; p < passes; ++p)
+        for (int L = 0; L < lines; ++L) {
+            for (int i = 0; i < n; ++i) line[i] = rows ? a[L * w + i] : a[i * w + L];
+            double sum = 0;
+            for (int i = 0; i <= std::min(hi, n - 1); ++i) sum += line[i];
+            for (int i = 0; i < n; ++i) {
+                out[i] = static_cast<float>(sum / width);
+                int add = i + hi + 1, drop = i - lo;
+                if (add < n) sum += line[add];
+                if (drop >= 0) sum -= line[drop];
+            }
+            for (int i = 0; i < n; ++i) (rows ? a[L * w + i] : a[i * w + L]) = out[i];
+        }
+}
+
+std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>>& painters() {
+    static std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>> p;
+    return p;
+}
+
+}  // namespace
+
+// ---- shapes
+
+int cornerSteps(const Shape& s, double grow) {
+    if (s.ellipse) return std::clamp(static_cast<int>((s.hw + s.hh + 2 * grow) / 8), 6, 40);
+    return std::clamp(static_cast<int>((std::max(s.rx, s.ry) + grow) / 3), 1, 12);
+}
+
+void outline(const Shape& s, double d, int corner, std::vector<SDL_FPoint>& out) {
+    out.clear();
+    if (s.ellipse) {
+        const int n = corner * 4;
+        const double a = std::max(0.0, s.hw + d), b = std::max(0.0, s.hh + d);
+        for (int i = 0; i < n; ++i) {
+            double t = 2 * kPi * i / n;
+            out.push_back({static_cast<float>(s.cx + a * std::cos(t)),
+                           static_cast<float>(s.cy + b * std::sin(t))});
+        }
+        return;
+    }
+    const double hw = std::max(0.0, s.hw + d), hh = std::max(0.0, s.hh + d);
+    const double rx = std::clamp(s.rx + d, 0.0, hw), ry = std::clamp(s.ry + d, 0.0, hh);
+    const double ox = hw - rx, oy = hh - ry;
+    // Clockwise on screen (y down): bottom-right, bottom-left, top-left, top-right corners.
+    const double cxs[] = {ox, -ox, -ox, ox}, cys[] = {oy, oy, -oy, -oy};
+    for (int c = 0; c < 4; ++c)
+        for (int j = 0; j <= corner; ++j) {
+            double t = kPi / 2 * (c + double(j) / corner);
+            out.push_back({static_cast<float>(s.cx + cxs[c] + rx * std::cos(t)),
+                           static_cast<float>(s.cy + cys[c] + ry * std::sin(t))});
+        }
+}
+
+// ---- painter
+
+Painter::Painter(SDL_Renderer* r) : r_(r) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    Fonts::get();
+}
+
+Painter::~Painter() {
+    for (auto& [k, t] : cache_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.surface) SDL_FreeSurface(t.surface);
+    }
+}
+
+Painter::Tex* Painter::find(const std::string& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return nullptr;
+    it->second.used = frame_;
+    return &it->second;
+}
+
+Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface) {
+    Tex t;
+    t.surface = surface;
+    t.used = frame_;
+    if (surface) {
+        t.texture = SDL_CreateTextureFromSurface(r_, surface);
+        t.w = surface->w;
+        t.h = surface->h;
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        }
+    }
+    return &(cache_[key] = t);
+}
+
+void Painter::evict() {
+    if (cache_.size() < 600) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.used + 250 < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.surface) SDL_FreeSurface(it->second.surface);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Painter::Tex* Painter::emoji(const std::string& glyph, bool flipH, bool flipV) {
+    key_.assign("E");
+    key_ += char('0' + flipH + 2 * flipV);
+    key_ += glyph;
+    if (Tex* t = find(key_)) return t->texture ? t : nullptr;
+    SDL_Surface* s = nullptr;
+    if (TTF_Font* f = Fonts::get().emoji(); f && !glyph.empty())
+        s = argb(TTF_RenderUTF8_Blended(f, glyph.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (s) {
+        s = cropToInk(s);
+        flipSurface(s, flipH, flipV);
+    }
+    Tex* t = store(key_, s);
+    return t->texture ? t : nullptr;
+}
+
+const Painter::Tex* Painter::text(const std::string& text, int px, bool bold, int align, bool flipH,
+                                  bool flipV) {
+    key_.assign("T");
+    key_ += char('0' + bold);
+    key_ += char('1' + align);
+    key_ += char('0' + flipH + 2 * flipV);
+    key_ += std::to_string(px);
+    key_ += '|';
+    key_ += text;
+    if (Tex* t = find(key_)) return t->texture ? t : nullptr;
+    SDL_Surface* s = nullptr;
+    if (TTF_Font* f = Fonts::get().face(px, bold); f && !text.empty()) {
+        TTF_SetFontWrappedAlign(f, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_CENTER);
+        // White, tinted when drawn: one raster serves every colour.
+        s = argb(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0));
+        if (s) flipSurface(s, flipH, flipV);
+    }
+    Tex* t = store(key_, s);
+    return t->texture ? t : nullptr;
+}
+
+// A halo raster for a texture: its ink, blurred the way the filter asks, in the glow colour.
+// `rasterPerPixel` converts output pixels to the base raster's pixels; `pad` is the margin
+// the halo adds around the base raster on each side (in raster pixels).
+const Painter::Tex* Painter::glowOf(const Tex& base, const std::string& baseKey, const GlowFilter& g,
+                                    double rasterPerPixel, int& pad) {
+    const int q = std::clamp(g.quality, 1, 3);
+    const int bx = std::max(1, static_cast<int>(std::lround(g.blurX * view_.sx * rasterPerPixel)));
+    const int by = std::max(1, static_cast<int>(std::lround(g.blurY * view_.sy * rasterPerPixel)));
+    pad = g.inner ? 0 : (q * std::max(bx, by)) / 2 + 2;
+    std::string key = baseKey;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "|G%08x,%.3f,%d,%d,%d,%.3f,%d", g.colour, g.alpha, bx, by, q,
+                  g.strength, g.inner ? 1 : 0);
+    key += buf;
+    if (Tex* t = find(key)) return t->texture ? t : nullptr;
+
+    const int W = base.w + 2 * pad, H = base.h + 2 * pad;
+    std::vector<float> a(static_cast<std::size_t>(W) * H, 0.f), mask;
+    SDL_LockSurface(base.surface);
+    for (int y = 0; y < base.h; ++y)
+        for (int x = 0; x < base.w; ++x)
+            a[(y + pad) * W + x + pad] = (at(base.surface, x, y) >> 24) / 255.f;
+    SDL_UnlockSurface(base.surface);
+    if (g.inner) mask = a;
+    boxBlur(a, W, H, bx, q, true);
+    boxBlur(a, W, H, by, q, false);
+
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        const Uint32 rgb = (g.colour >> 8) & 0xffffff;
+        const double alpha = std::clamp(g.alpha, 0.0, 1.0) * (g.colour & 0xff) / 255.0;
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                double v = a[y * W + x];
+                v = g.inner ? (1 - v) * mask[y * W + x] : v;
+                v = std::min(1.0, v * g.strength) * alpha;
+                px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(std::lround(v * 255)) << 24) | rgb;
+            }
+    }
+    Tex* t = store(key, s);
+    return t->texture ? t : nullptr;
+}
+
+void Painter::setClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        if (clipped_) SDL_RenderSetClipRect(r_, nullptr);
+        clipped_ = false;
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(clip->x * view_.sx));
+    int y0 = static_cast<int>(std::floor(clip->y * view_.sy));
+    int x1 = static_cast<int>(std::ceil(clip->right() * view_.sx));
+    int y1 = static_cast<int>(std::ceil(clip->bottom() * view_.sy));
+    SDL_Rect rc{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clipped_ && rc.x == clip_.x && rc.y == clip_.y && rc.w == clip_.w && rc.h == clip_.h) return;
+    SDL_RenderSetClipRect(r_, &rc);
+    clip_ = rc;
+    clipped_ = true;
+}
+
+void Painter::fan(const Shape& s, int corner, double d, SDL_Color c) {
+    outline(s, d, corner, a_);
+    const int base = static_cast<int>(verts_.size());
+    verts_.push_back({{static_cast<float>(s.cx), static_cast<float>(s.cy)}, c, {0, 0}});
+    for (const auto& p : a_) verts_.push_back({p, c, {0, 0}});
+    const int n = static_cast<int>(a_.size());
+    for (int i = 0; i < n; ++i) {
+        index_.push_back(base);
+        index_.push_back(base + 1 + i);
+        index_.push_back(base + 1 + (i + 1) % n);
+    }
+}
+
+void Painter::ring(const Shape& s, int corner, double d0, SDL_Color c0, double d1, SDL_Color c1) {
+    outline(s, d0, corner, a_);
+    outline(s, d1, corner, b_);
+    const int base = static_cast<int>(verts_.size());
+    const int n = static_cast<int>(a_.size());
+    for (const auto& p : a_) verts_.push_back({p, c0, {0, 0}});
+    for (const auto& p : b_) verts_.push_back({p, c1, {0, 0}});
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        int a0 = base + i, a1 = base + j, b0 = base + n + i, b1 = base + n + j;
+        index_.insert(index_.end(), {a0, a1, b1, a0, b1, b0});
+    }
+}
+
+void Painter::flush() {
+    if (!index_.empty())
+        SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
+                           static_cast<int>(index_.size()));
+    verts_.clear();
+    index_.clear();
+}
+
+namespace {
+// Alpha of a blurred edge at distance d outside it (d < 0 inside) for a blur of spread
+// sigma, raised by the filter's strength.
+double glowAlpha(double d, double sigma, const GlowFilter& g) {
+    double m = 0.5 * std::erfc(d / (sigma * std::sqrt(2.0)));
+    return std::min(1.0, m * g.strength) * std::clamp(g.alpha, 0.0, 1.0);
+}
+}  // namespace
+
+void Painter::drawShape(const DrawItem& it, const Transform& t) {
+    const Look& l = it.look;
+    Rect sr = t.apply(l.box);
+    Point c = sr.centre();
+    Shape s{c.x, c.y, sr.w / 2, sr.h / 2, 0, 0, l.kind == Look::Kind::Ellipse};
+    s.rx = std::min(l.radius * std::abs(t.sx), s.hw);
+    s.ry = std::min(l.radius * std::abs(t.sy), s.hh);
+
+    const std::optional<GlowFilter>& g = it.glow;
+    double sigma = 0, reach = 0;
+    if (g) {
+        double b = (g->blurX * view_.sx + g->blurY * view_.sy) / 2;
+        int q = std::clamp(g->quality, 1, 3);
+        sigma = std::sqrt(std::max(0.1, q * (b * b - 1) / 12));
+        reach = 3 * sigma;
+    }
+    const int corner = cornerSteps(s, reach);
+    auto halo = [&](bool inner) {
+        const SDL_Color gc = rgba(g->colour, it.alpha);
+        constexpr int rings = 8;
+        const double depth = inner ? std::min(reach, std::min(s.hw, s.hh)) : reach;
+        for (int i = 0; i < rings; ++i) {
+            double d0 = depth * i / rings, d1 = depth * (i + 1) / rings;
+            SDL_Color c0 = gc, c1 = gc;
+            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d0, sigma, *g)));
+            c1.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d1, sigma, *g)));
+            if (inner) ring(s, corner, -d0, c0, -d1, c1);
+            else ring(s, corner, d0, c0, d1, c1);
+        }
+        if (!inner && !g->knockout) {  // the blurred ink under the object itself
+            SDL_Color c0 = gc;
+            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(0, sigma, *g)));
+            fan(s, corner, 0, c0);
+        }
+    };
+
+    if (g && !g->inner) halo(false);
+    if (!(g && g->knockout)) {
+        const SDL_Color fill = rgba(l.fill, it.alpha);
+        if (fill.a > 0) {
+            fan(s, corner, -0.5, fill);
+            ring(s, corner, -0.5, fill, 0.5, clear(fill));
+        }
+        if (l.stroke != 0 && l.strokeWidth > 0) {
+            const double w = l.strokeWidth * (std::abs(t.sx) + std::abs(t.sy)) / 2;
+            SDL_Color sc = rgba(l.stroke, it.alpha * std::min(1.0, w));
+            const double half = std::max(w / 2, 0.5);
+            ring(s, corner, -half - 0.5, clear(sc), -half + 0.5, sc);
+            ring(s, corner, -half + 0.5, sc, half - 0.5, sc);
+            ring(s, corner, half - 0.5, sc, half + 0.5, clear(sc));
+        }
+    }
+    if (g && g->inner) halo(true);
+    flush();
+}
+
+void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,
+                          Colour tint) {
+    const double perPixel = tex.w / std::max(1e-3, double(dst.w));
+    auto drawGlow = [&] {
+        int pad = 0;
+        std::string baseKey = key;  // glowOf may rebuild key_
+        const Tex* gt = glowOf(tex, baseKey, *it.glow, perPixel, pad);
+        if (!gt) return;
+        const float grow = static_cast<float>(pad / perPixel);
+        SDL_FRect gd{dst.x - grow, dst.y - grow, dst.w + 2 * grow, dst.h + 2 * grow};
+        SDL_SetTextureAlphaMod(gt->texture, static_cast<Uint8>(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 255)));
+        SDL_RenderCopyF(r_, gt->texture, nullptr, &gd);
+    };
+    if (it.glow && !it.glow->inner) drawGlow();
+    if (!(it.glow && it.glow->knockout)) {
+        SDL_Color c = rgba(tint, it.alpha);
+        SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex.texture, c.a);
+        SDL_RenderCopyF(r_, tex.texture, nullptr, &dst);
+    }
+    if (it.glow && it.glow->inner) drawGlow();
+}
+
+void Painter::drawItems(const std::vector<DrawItem>& items) {
+    for (const DrawItem& it : items) {
+        if (it.alpha <= 0) continue;
+        if (it.clip && it.clip->empty) continue;  // clipped away entirely
+        setClip(it.clip);
+        const Look& l = it.look;
+        const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx,
+                          it.world.sy * view_.sy};
+        const Rect sr = t.apply(l.box);
+        if (sr.empty || sr.w <= 0 || sr.h <= 0) continue;
+        const bool flipH = l.mirror != (t.sx < 0), flipV = t.sy < 0;
+        switch (l.kind) {
+            case Look::Kind::HitArea: break;
+            case Look::Kind::Rect:
+            case Look::Kind::Ellipse: drawShape(it, t); break;
+            case Look::Kind::Emoji: {
+                const Tex* tex = emoji(l.text, flipH, flipV);
+                if (!tex) {  // no emoji font: a soft grey tile keeps the layout readable
+                    DrawItem stand = it;
+                    stand.look = Look::rect(l.box.w, l.box.h, 0xccccccff, std::min(l.box.w, l.box.h) / 5,
+                                            l.box.centre().x, l.box.centre().y);
+                    drawShape(stand, t);
+                    break;
+                }
+                const double k = std::min(sr.w / tex->w, sr.h / tex->h);
+                const Point c = sr.centre();
+                SDL_FRect dst{static_cast<float>(c.x - tex->w * k / 2), static_cast<float>(c.y - tex->h * k / 2),
+                              static_cast<float>(tex->w * k), static_cast<float>(tex->h * k)};
+                drawTexture(it, *tex, key_, dst, 0xffffffff);
+                break;
+            }
+            case Look::Kind::Text: {
+                if (l.text.empty()) break;
+                const double ex = std::abs(t.sx), ey = std::abs(t.sy);
+                const int px = std::clamp(static_cast<int>(std::lround(l.fontSize * rasterScale(ey))), 4, 400);
+                const Tex* tex = text(l.text, px, l.bold, l.align, flipH, flipV);
+                if (!tex) break;
+                double w = tex->w * l.fontSize * ex / px, h = tex->h * l.fontSize * ey / px;
+                const double fit = std::min({1.0, sr.w / w, sr.h / h});  // never spill out of the box
+                w *= fit, h *= fit;
+                double x = l.align < 0 ? sr.x : l.align > 0 ? sr.right() - w : sr.x + (sr.w - w) / 2;
+                SDL_FRect dst{static_cast<float>(x), static_cast<float>(sr.y + (sr.h - h) / 2),
+                              static_cast<float>(w), static_cast<float>(h)};
+                drawTexture(it, *tex, key_, dst, l.fill);
+                break;
+            }
+        }
+    }
+}
+
+void Painter::drawStage(Stage& stage) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    view_.sx = w / kStageWidth;
+    view_.sy = h / kStageHeight;
+    SDL_RenderSetClipRect(r_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+    SDL_RenderClear(r_);
+    items_.clear();
+    collectDrawItems(stage, items_);
+    drawItems(items_);
+    setClip(std::nullopt);
+    if (frame_ % 250 == 0) evict();
+}
+
+// ---- public entry points
+
+void draw(SDL_Renderer* renderer, Stage& stage) {
+    auto& p = painters()[renderer];
+    if (!p) p = std::make_unique<Painter>(renderer);
+    p->drawStage(stage);
+}
+
+void releaseRenderer(SDL_Renderer* renderer) { painters().erase(renderer); }
+
+}  // namespace rt::sdl

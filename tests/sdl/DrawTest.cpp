@@ -1,0 +1,168 @@
+// Screenshots of small scenes: each kind of look lands where it should, in its colour.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "runtime/Stage.h"
+#include "runtime/sdl/Sdl.h"
+
+namespace {
+
+using rt::Look;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    explicit Picture(const std::string& file) {
+        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() {
+        if (s_) SDL_FreeSurface(s_);
+    }
+    bool ok() const { return s_ != nullptr; }
+    int w() const { return s_->w; }
+    int h() const { return s_->h; }
+    Pixel at(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(s_->pixels)[y * (s_->pitch / 4) + x];
+        return {int(p >> 16 & 0xff), int(p >> 8 & 0xff), int(p & 0xff)};
+    }
+    // Pixels in the box that are not the white background.
+    int ink(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Pixel p = at(x, y);
+                if (p.r + p.g + p.b < 720) ++n;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+rt::Ptr object(double x, double y, std::vector<Look> looks) {
+    auto o = std::make_shared<rt::DisplayObject>();
+    o->x = x;
+    o->y = y;
+    o->looks = std::move(looks);
+    return o;
+}
+
+class DrawTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt::resetRuntime(&audio_, &app_); }
+    std::string shoot(const char* name) {
+        std::string file = (std::filesystem::temp_directory_path() / name).string();
+        EXPECT_TRUE(rt::sdl::screenshot(rt::stage(), file));
+        return file;
+    }
+    rt::RecordingAudio audio_;
+    rt::RecordingApp app_;
+};
+
+TEST_F(DrawTest, ShapesTextGlowAlphaAndClipLandInTheirColours) {
+    rt::Stage& st = rt::stage();
+    st.addChild(object(100, 80, {Look::rect(120, 80, 0xff0000ff)}));
+    st.addChild(object(300, 80, {Look::ellipse(140, 80, 0x0000ffff)}));
+    auto glowing = object(500, 80, {Look::rect(100, 60, 0xffff00ff, 10)});
+    glowing->filters.push_back(rt::GlowFilter{0x00ff00ff, 1, 10, 10, 3, 3, false, false});
+    st.addChild(glowing);
+    auto faded = object(700, 80, {Look::rect(100, 60, 0xff0000ff)});
+    faded->alpha = 0.5;
+    st.addChild(faded);
+    st.addChild(object(700, 250, {Look::label("Hello", 30, 0x000000ff, 180, 50)}));
+    auto window = object(300, 400, {});
+    window->scrollRect = rt::Rect::of(0, 0, 50, 50);
+    window->addChild(object(0, 0, {Look::rect(100, 100, 0x000000ff)}));
+    st.addChild(window);
+    auto hidden = object(100, 400, {Look::rect(60, 60, 0x000000ff)});
+    hidden->visible = false;
+    st.addChild(hidden);
+    st.addChild(object(500, 400, {Look::hitArea(80, 80)}));
+    auto outlined = object(650, 400, {Look::rect(80, 60, 0x00000000).outline(0x0000ffff, 6)});
+    st.addChild(outlined);
+
+    Picture pic(shoot("vetwick_draw_scene.png"));
+    ASSERT_TRUE(pic.ok());
+    ASSERT_EQ(pic.w(), 800);
+    ASSERT_EQ(pic.h(), 480);
+
+    struct Case {
+        const char* what;
+        int x, y;
+        Pixel want;
+        int tolerance;
+    } cases[] = {
+        {"red rectangle", 100, 80, {255, 0, 0}, 2},
+        {"background left of the rectangle", 30, 80, {255, 255, 255}, 2},
+        {"blue ellipse", 300, 80, {0, 0, 255}, 2},
+        {"corner of the ellipse's box", 236, 46, {255, 255, 255}, 2},
+        {"glowing yellow rectangle", 500, 80, {255, 255, 0}, 2},
+        {"green halo just outside it", 552, 80, {0, 255, 0}, 130},
+        {"no halo far away", 600, 80, {255, 255, 255}, 2},
+        {"half-transparent red over white", 700, 80, {255, 128, 128}, 6},
+        {"visible quarter of the clipped square", 325, 425, {0, 0, 0}, 2},
+        {"clipped-away part of the square", 275, 425, {255, 255, 255}, 2},
+        {"invisible object", 100, 400, {255, 255, 255}, 2},
+        {"hit area draws nothing", 500, 400, {255, 255, 255}, 2},
+        {"outline", 610, 400, {0, 0, 255}, 20},
+        {"transparent fill inside the outline", 650, 400, {255, 255, 255}, 2},
+    };
+    for (const Case& c : cases) {
+        Pixel p = pic.at(c.x, c.y);
+        EXPECT_NEAR(p.r, c.want.r, c.tolerance) << c.what;
+        EXPECT_NEAR(p.g, c.want.g, c.tolerance) << c.what;
+        EXPECT_NEAR(p.b, c.want.b, c.tolerance) << c.what;
+    }
+    // The text is drawn inside its box and nowhere else.
+    EXPECT_GT(pic.ink(610, 225, 790, 275), 100);
+    EXPECT_EQ(pic.ink(610, 180, 790, 222), 0);
+}
+
+TEST_F(DrawTest, EmojiAreDrawnInColourAndMirroredEitherWay) {
+    rt::Stage& st = rt::stage();
+    st.addChild(object(100, 240, {Look::emoji("\U0001F34E", 100)}));  // red apple
+    st.addChild(object(300, 240, {Look::emoji("\U0001F449", 100)}));  // pointing right
+    st.addChild(object(500, 240, {Look::emoji("\U0001F449", 100).flipped()}));
+    auto turned = object(700, 240, {Look::emoji("\U0001F449", 100)});
+    turned->scaleX = -1;
+    st.addChild(turned);
+
+    Picture pic(shoot("vetwick_draw_emoji.png"));
+    ASSERT_TRUE(pic.ok());
+    // The apple is mostly red.
+    int red = 0;
+    for (int y = 200; y < 280; ++y)
+        for (int x = 60; x < 140; ++x) {
+            Pixel p = pic.at(x, y);
+            if (p.r > 150 && p.g < 90 && p.b < 90) ++red;
+        }
+    EXPECT_GT(red, 1500);
+    // Nothing spills out of the 100 by 100 box.
+    EXPECT_EQ(pic.ink(0, 0, 800, 185), 0);
+    EXPECT_EQ(pic.ink(0, 295, 800, 480), 0);
+    // The hand's heavy part (wrist) is on the left when it points right, on the right when
+    // it is mirrored by its look or by a negative scale.
+    auto balance = [&](int cx) { return pic.ink(cx - 50, 190, cx, 290) - pic.ink(cx, 190, cx + 50, 290); };
+    EXPECT_GT(balance(300), 300);
+    EXPECT_LT(balance(500), -300);
+    EXPECT_LT(balance(700), -300);
+}
+
+TEST_F(DrawTest, ScreenshotOfAnEmptyStageIsWhite) {
+    Picture pic(shoot("vetwick_draw_empty.png"));
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.ink(0, 0, 800, 480), 0);
+}
+
+}  // namespace
