@@ -24,6 +24,22 @@ namespace {
 constexpr int kOn = 80;   // volume of a kind that is on
 constexpr int kOff = 0;
 
+// The player Main made; tests may lend the controller one of their own instead.
+SoundController_Vetwick* g_ownPlayer = nullptr;
+
+void dropOwnPlayer() {
+    if (Vetwick::soundController == g_ownPlayer) Vetwick::soundController = nullptr;
+    delete g_ownPlayer;
+    g_ownPlayer = nullptr;
+}
+
+// Screens go by their field's name, so that scripts and dumps can point at them.
+template <class T>
+std::shared_ptr<T> named(std::shared_ptr<T> screen, const char* name) {
+    screen->name = name;
+    return screen;
+}
+
 std::string text(bool b) { return b ? "true" : "false"; }
 std::string text(int v) { return std::to_string(v); }
 std::string text(double v) {
@@ -69,10 +85,11 @@ void Vetwick::setPortal(const std::string& pType) { URLHandler::setPortal(pType)
 
 void Vetwick::Main() {
     // One player for the run (a test may make a second controller: it gets a fresh one).
-    delete soundController;
-    soundController = new SoundController_Vetwick();
+    dropOwnPlayer();
+    g_ownPlayer = new SoundController_Vetwick();
+    soundController = g_ownPlayer;
     pauseFlag = true;
-    pauseScreen = rt::make<PauseScreen_Vetwick>();
+    pauseScreen = named(rt::make<PauseScreen_Vetwick>(), "pauseScreen");
     scrollRect = rt::Rect::of(0, 0, rt::kStageWidth, rt::kStageHeight);
     auto& ev = rt::runtime().appEvents;
     ev.on(AppEventType::Activate, this, &Vetwick::handleActive);
@@ -154,7 +171,7 @@ void Vetwick::unpauseGame() {
 
 void Vetwick::createWelcome() {
     clearGraphics1();
-    if (!welcome) welcome = rt::make<Welcome_Vetwick>();
+    if (!welcome) welcome = named(rt::make<Welcome_Vetwick>(), "welcome");
     welcome->init();
     resetScore();
     if (youWin || instruction || youLose || creditScreen || tutorial || setting)
@@ -171,7 +188,7 @@ void Vetwick::createWelcome() {
 }
 
 void Vetwick::createSetting() {
-    if (!setting) setting = rt::make<SettingScreen_Vetwick>();
+    if (!setting) setting = named(rt::make<SettingScreen_Vetwick>(), "setting");
     setting->init();
     onTop(setting);
 }
@@ -179,13 +196,13 @@ void Vetwick::createSetting() {
 void Vetwick::removeSettingScreen() { drop(setting); }
 
 void Vetwick::createInstruction() {
-    if (!instruction) instruction = rt::make<Instruction_Vetwick>();
+    if (!instruction) instruction = named(rt::make<Instruction_Vetwick>(), "instruction");
     instruction->init();
     playTransition(2);
 }
 
 void Vetwick::createCreditScreen() {
-    if (!creditScreen) creditScreen = rt::make<CreditScreen_Vetwick>();
+    if (!creditScreen) creditScreen = named(rt::make<CreditScreen_Vetwick>(), "creditScreen");
     creditScreen->init();
     playTransition(3);
 }
@@ -197,7 +214,7 @@ void Vetwick::removeCreditScreen() {
 }
 
 void Vetwick::createTutorial() {
-    if (!tutorial) tutorial = rt::make<Tutorial_Vetwick>();
+    if (!tutorial) tutorial = named(rt::make<Tutorial_Vetwick>(), "tutorial");
     tutorial->init();
     playTransition(4);
     int music = levelMusic(currentLevel);
@@ -215,7 +232,7 @@ void Vetwick::startGame() {
 
 void Vetwick::startLevel() {
     clearGraphics();
-    container = rt::make<Container_Vetwick>();
+    container = named(rt::make<Container_Vetwick>(), "container");
     // The level starts before its container is shown.
     container->init();
     playTransition(5);
@@ -282,7 +299,7 @@ void Vetwick::nextLevel() {
 
 void Vetwick::createYouWin() {
     clearGraphics();
-    if (!youWin) youWin = rt::make<YouWin_Vetwick>();
+    if (!youWin) youWin = named(rt::make<YouWin_Vetwick>(), "youWin");
     youWin->init();
     playTransition(6);
     if (soundController) soundController->playMusic(S::MUSIC_YOUWIN);
@@ -290,7 +307,7 @@ void Vetwick::createYouWin() {
 
 void Vetwick::createYouLose() {
     clearGraphics();
-    if (!youLose) youLose = rt::make<YouLose_Vetwick>();
+    if (!youLose) youLose = named(rt::make<YouLose_Vetwick>(), "youLose");
     youLose->init();
     playTransition(7);
     if (soundController) {
@@ -480,7 +497,7 @@ std::optional<std::string> Vetwick::fieldText(const std::string& name) {
 }
 
 void Vetwick::resetSharedState() {
-    delete soundController;
+    dropOwnPlayer();
     soundController = nullptr;
     currentLevel = 1;
     starCount = 0;
