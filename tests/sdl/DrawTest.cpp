@@ -159,6 +159,33 @@ TEST_F(DrawTest, EmojiAreDrawnInColourAndMirroredEitherWay) {
     EXPECT_LT(balance(700), -300);
 }
 
+TEST_F(DrawTest, GlowingEmojiHasAGreenHaloAndASnapshotCopiesItsSource) {
+    rt::Stage& st = rt::stage();
+    auto tool = object(200, 240, {Look::emoji("\U0001F9F4", 100)});  // a lotion bottle
+    tool->filters.push_back(rt::GlowFilter{0x00ff00ff, 1, 10, 10, 3, 3, false, false});
+    st.addChild(tool);
+    auto source = object(0, 0, {});
+    source->addChild(object(150, 100, {Look::rect(100, 60, 0xff0000ff)}));
+    auto snap = std::make_shared<rt::Snapshot>(*source);  // taken while the source is at 0,0
+    snap->x = 450;
+    snap->y = 140;
+    st.addChild(snap);
+
+    Picture pic(shoot("vetwick_draw_glow.png"));
+    ASSERT_TRUE(pic.ok());
+    int green = 0;
+    for (int y = 170; y < 310; ++y)
+        for (int x = 130; x < 270; ++x) {
+            Pixel p = pic.at(x, y);
+            if (p.g > 200 && p.r < 150 && p.b < 150) ++green;
+        }
+    EXPECT_GT(green, 300);
+    Pixel copied = pic.at(600, 240);
+    EXPECT_EQ(copied.r, 255);
+    EXPECT_EQ(copied.g, 0);
+    EXPECT_EQ(pic.ink(440, 0, 800, 205), 0);
+}
+
 TEST_F(DrawTest, ScreenshotOfAnEmptyStageIsWhite) {
     Picture pic(shoot("vetwick_draw_empty.png"));
     ASSERT_TRUE(pic.ok());
