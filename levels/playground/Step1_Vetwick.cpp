@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/clips/LevelKit.h"
+#include "levels/playground/AutoplayPlayground.h"
 #include "levels/playground/PlaygroundClips.h"
 
 using S = SoundController_Vetwick;
@@ -70,6 +71,11 @@ void cut(int id) {
 }  // namespace
 
 // ============================================================================ start
+
+void Step1_Vetwick::init() {
+    LevelFramework::init();
+    rt::runtime().hooks.autoplay = PlaygroundAutoplay::hook(*this, rt::runtime().hooks.autoplay);
+}
 
 void Step1_Vetwick::setInitState() {
     for (const char* n : {"pemmi2", "pemmi3", "pemmi4", "jack1", "jack2", "tommy3", "tommy2",

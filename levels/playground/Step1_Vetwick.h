@@ -33,6 +33,7 @@ public:
     void backGroundPlayDone();  // the drive's pan has ended: on to the clinic front
 
     // ---- framework hooks
+    void init() override;  // the framework's start, then this level's autoplay cues
     void setInitState() override;
     void onDown(rt::Event& e) override;
     void onOver(rt::Event&) override {}
