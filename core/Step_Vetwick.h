@@ -24,4 +24,12 @@ public:
     // A level registers no listeners of its own (the container does), so this has nothing
     // to take off; the time-out path still calls it.
     virtual void removeListeners() {}
+
+    // Set once the container has dismantled the level: a handler still running on it
+    // (Next, Replay, Home) must do nothing further.
+    bool isDismantled() const { return dismantled_; }
+
+private:
+    friend class Container_Vetwick;
+    bool dismantled_ = false;
 };
