@@ -195,6 +195,8 @@ void outline(const Shape& s, double d, int corner, std::vector<SDL_FPoint>& out)
 
 Painter::Painter(SDL_Renderer* r) : r_(r) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Fonts::get();
 }
 
@@ -212,9 +214,8 @@ Painter::Tex* Painter::find(const std::string& key) {
     return &it->second;
 }
 
-Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface) {
+Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface, bool keepSurface) {
     Tex t;
-    t.surface = surface;
     t.used = frame_;
     if (surface) {
         t.texture = SDL_CreateTextureFromSurface(r_, surface);
@@ -224,8 +225,39 @@ Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface) {
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
         }
+        if (keepSurface) t.surface = surface;
+        else SDL_FreeSurface(surface);
     }
     return &(cache_[key] = t);
+}
+
+const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w, int h) {
+    if (!software_ || w <= 0 || h <= 0 || (w == tex.w && h == tex.h) || w > 4 * tex.w ||
+        h > 4 * tex.h || !tex.surface)
+        return tex;
+    scaledKey_.assign(key);
+    scaledKey_ += '@';
+    scaledKey_ += std::to_string(w);
+    scaledKey_ += 'x';
+    scaledKey_ += std::to_string(h);
+    Tex* scaled = find(scaledKey_);
+    if (!scaled) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s && SDL_SoftStretchLinear(tex.surface, nullptr, s, nullptr) != 0) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
+        scaled = store(scaledKey_, s, false);
+    }
+    return scaled->texture ? *scaled : tex;
+}
+
+void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Color mod) {
+    const Tex& use = sized(tex, key, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)));
+    if (&use != &tex) dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(use.w), float(use.h)};
+    SDL_SetTextureColorMod(use.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(use.texture, mod.a);
+    SDL_RenderCopyF(r_, use.texture, nullptr, &dst);
 }
 
 void Painter::evict() {
@@ -281,15 +313,15 @@ const Painter::Tex* Painter::text(const std::string& text, int px, bool bold, in
 }
 
 // A halo raster for a texture: its ink, blurred the way the filter asks, in the glow colour.
-// `rasterPerPixel` converts output pixels to the base raster's pixels; `pad` is the margin
-// the halo adds around the base raster on each side (in raster pixels).
-const Painter::Tex* Painter::glowOf(const Tex& base, const std::string& baseKey, const GlowFilter& g,
+// `key` comes in as the base raster's key and goes out as the halo's. `rasterPerPixel`
+// converts output pixels to the base raster's pixels; `pad` is the margin the halo adds
+// around the base raster on each side (in raster pixels).
+const Painter::Tex* Painter::glowOf(const Tex& base, std::string& key, const GlowFilter& g,
                                     double rasterPerPixel, int& pad) {
     const int q = std::clamp(g.quality, 1, 3);
     const int bx = std::max(1, static_cast<int>(std::lround(g.blurX * view_.sx * rasterPerPixel)));
     const int by = std::max(1, static_cast<int>(std::lround(g.blurY * view_.sy * rasterPerPixel)));
     pad = g.inner ? 0 : (q * std::max(bx, by)) / 2 + 2;
-    std::string key = baseKey;
     char buf[96];
     std::snprintf(buf, sizeof buf, "|G%08x,%.3f,%d,%d,%d,%.3f,%d", g.colour, g.alpha, bx, by, q,
                   g.strength, g.inner ? 1 : 0);
@@ -446,21 +478,15 @@ void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string&
     const double perPixel = tex.w / std::max(1e-3, double(dst.w));
     auto drawGlow = [&] {
         int pad = 0;
-        std::string baseKey = key;  // glowOf may rebuild key_
-        const Tex* gt = glowOf(tex, baseKey, *it.glow, perPixel, pad);
+        std::string glowKey = key;  // a copy: `key` may be the member that lookups rebuild
+        const Tex* gt = glowOf(tex, glowKey, *it.glow, perPixel, pad);
         if (!gt) return;
         const float grow = static_cast<float>(pad / perPixel);
         SDL_FRect gd{dst.x - grow, dst.y - grow, dst.w + 2 * grow, dst.h + 2 * grow};
-        SDL_SetTextureAlphaMod(gt->texture, static_cast<Uint8>(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 255)));
-        SDL_RenderCopyF(r_, gt->texture, nullptr, &gd);
+        blit(*gt, glowKey, gd, rgba(0xffffffff, it.alpha));
     };
     if (it.glow && !it.glow->inner) drawGlow();
-    if (!(it.glow && it.glow->knockout)) {
-        SDL_Color c = rgba(tint, it.alpha);
-        SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex.texture, c.a);
-        SDL_RenderCopyF(r_, tex.texture, nullptr, &dst);
-    }
+    if (!(it.glow && it.glow->knockout)) blit(tex, key, dst, rgba(tint, it.alpha));
     if (it.glow && it.glow->inner) drawGlow();
 }
 

@@ -49,6 +49,10 @@ public:
     // Cached rasters (nullptr when the font is missing or the text is empty).
     const Tex* emoji(const std::string& glyph, bool flipH, bool flipV);
     const Tex* text(const std::string& text, int px, bool bold, int align, bool flipH, bool flipV);
+    const std::string& lastKey() const { return key_; }  // the key of the raster just looked up
+    // `tex` (cached under `key`) as the raster a copy to w by h pixels uses: itself, or on
+    // software renderers a copy pre-scaled to that size.
+    const Tex& sized(const Tex& tex, const std::string& key, int w, int h);
 
 private:
     struct View {
@@ -58,10 +62,13 @@ private:
     void drawShape(const DrawItem& it, const Transform& t);
     void drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,
                      Colour tint);
-    const Tex* glowOf(const Tex& base, const std::string& key, const GlowFilter& g,
+    const Tex* glowOf(const Tex& base, std::string& key, const GlowFilter& g,
                       double rasterPerPixel, int& pad);
+    // Copies a cached raster to `dst`. Software renderers get a raster pre-scaled to the
+    // destination's pixel size (cached too), so each frame is a plain blended copy.
+    void blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Color mod);
     Tex* find(const std::string& key);
-    Tex* store(const std::string& key, SDL_Surface* surface);
+    Tex* store(const std::string& key, SDL_Surface* surface, bool keepSurface = true);
     void evict();
 
     // geometry batch
@@ -77,7 +84,8 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> index_;
     std::vector<SDL_FPoint> a_, b_;
-    std::string key_;
+    std::string key_, scaledKey_;
+    bool software_ = false;
     bool clipped_ = false;
     SDL_Rect clip_{};
 };
