@@ -9,7 +9,7 @@
 using namespace screenart;
 
 void Welcome_Vetwick::define(rt::Def<Welcome_Vetwick>& d) {
-    d.frames(1);
+    d.frames(1).script(1, &Welcome_Vetwick::opened);
     // Sky, sun, clouds, hills and the clinic.
     d.look(backdrop(kSky));
     d.look(rt::Look::emoji("☀️", 84, 86, 168));
@@ -49,6 +49,11 @@ void Welcome_Vetwick::init() {
     if (!armed()) on(rt::EventType::Click, this, &Welcome_Vetwick::onClick);
     // A level hides the pointer; every way back to this screen must show it again.
     rt::stage().systemCursorVisible = true;
+}
+
+void Welcome_Vetwick::opened() {
+    // The ambience starts as the screen opens; the controller stops every effect right
+    // after building the screen, so it is cut at once.
     if (auto* sc = Vetwick::soundController) sc->playSound(SoundController_Vetwick::SOUND_AMBIENCE);
 }
 

@@ -8,9 +8,11 @@ public:
     RT_CLIP(Welcome_Vetwick)
     static void define(rt::Def<Welcome_Vetwick>& d);
 
+    // Frame 1, when the screen is made: starts the ambience (the controller silences every
+    // effect straight after).
+    void opened();
     // Called by the controller each time it shows the screen: arms the tap handler (only
-    // if it is not armed), shows the system pointer and starts the ambience, which the
-    // controller silences again straight after.
+    // if it is not armed) and shows the system pointer.
     void init();
     // Takes the tap handler off.
     void remove();
