@@ -29,7 +29,9 @@ struct Options {
 
 // Opens the window, runs `boot` once (it builds the game on rt::stage()), then runs
 // rt::stage().runFrame() 25 times a second, drawing each frame, until the window closes or
-// the app quits. Returns 0, or 1 when no window could be opened.
+// the app quits. When the runtime has no stage or services yet, it is built around an
+// SdlAudio and an SdlApp that live as long as the window. Returns 0, or 1 when no window
+// could be opened.
 int runWindow(const Options& options, std::function<void()> boot);
 
 // Draws the stage's current frame with the software renderer into an 800 by 480 picture

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "Frontend.h"
 #include "Input.h"
@@ -77,6 +78,15 @@ int runWindow(const Options& options, std::function<void()> boot) {
         return 1;
     }
 
+    // A host that did not build the runtime around its own services gets ours.
+    std::unique_ptr<SdlAudio> ownAudio;
+    std::unique_ptr<SdlApp> ownApp;
+    if (!runtime().stage || !runtime().audio || !runtime().app) {
+        ownAudio = std::make_unique<SdlAudio>();
+        ownApp = std::make_unique<SdlApp>();
+        resetRuntime(ownAudio.get(), ownApp.get());
+    }
+
     EventTranslator input;
     input.setOrientation(EventTranslator::fromSdl(SDL_GetDisplayOrientation(0)));
     setCurrentWindow(win, &input);
@@ -122,6 +132,11 @@ int runWindow(const Options& options, std::function<void()> boot) {
     }
 
     if (runtime().stage) rt::stage().renderer = nullptr;
+    if (ownApp) {  // the stage and its game go before the services they use
+        resetRuntime(nullptr, nullptr);
+        ownApp.reset();
+        ownAudio.reset();
+    }
     setCurrentWindow(nullptr, nullptr);
     releaseRenderer(ren);
     SDL_DestroyRenderer(ren);

@@ -1,0 +1,67 @@
+// The run loop with SDL's dummy video driver: events reach the game as runtime input and
+// app events, frames run, and quitting ends the loop.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "runtime/Stage.h"
+#include "runtime/sdl/Sdl.h"
+
+namespace {
+
+TEST(RunWindow, DeliversPressesAndTheBackKeyThenStopsWhenTheAppQuits) {
+    rt::sdl::SdlAudio::Config quiet;
+    quiet.openDevice = false;
+    rt::sdl::SdlAudio audio(quiet);
+    rt::sdl::SdlApp app;
+    std::vector<std::string> seen;
+    app.asker = [&](const rt::DialogRequest& r) {
+        seen.push_back("asked " + r.yes + " " + r.no);
+        return true;
+    };
+    rt::resetRuntime(&audio, &app);
+
+    int frames = 0;
+    auto button = std::make_shared<rt::DisplayObject>();
+    button->x = 200;
+    button->y = 120;
+    button->looks.push_back(rt::Look::rect(100, 100, 0xff0000ff));
+    button->addEventListener(rt::EventType::Down, rt::ListenerKey::tag(&seen, 1), [&](rt::Event& e) {
+        seen.push_back("down " + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY)));
+    });
+    button->addEventListener(rt::EventType::EnterFrame, rt::ListenerKey::tag(&seen, 2), [&](rt::Event&) {
+        if (++frames != 2) return;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+    });
+
+    rt::sdl::Options big;
+    big.width = 1600;
+    big.height = 960;
+    const int result = rt::sdl::runWindow(big, [&] {
+        rt::stage().addChild(button);
+        rt::runtime().appEvents.add(rt::AppEventType::BackKey, rt::ListenerKey::tag(&seen, 3), [&](rt::AppEvent&) {
+            seen.push_back("back");
+            rt::app().showDialog({"Do you realy want to exit?", "Yes or no?", "YES!", "NO!"}, [](bool yes) {
+                if (yes) rt::app().quit();
+            });
+        });
+        // A click a quarter across and a quarter down the window: stage point 200,120.
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 400;
+        e.button.y = 240;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 200,120", "back", "asked YES! NO!"}));
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_FALSE(rt::stage().renderer);  // the window's drawing hook went with the window
+}
+
+}  // namespace
