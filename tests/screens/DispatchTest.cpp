@@ -228,6 +228,21 @@ TEST_F(WithController, SettingsCreditsBackBackEndsOnAWorkingWelcomeScreen) {
     EXPECT_EQ(game->topScreen(), "tutorial");
 }
 
+TEST_F(WithController, TheWelcomeAmbienceNeverOutlastsTheOpening) {
+    EXPECT_EQ(count("sound play SOUND_AMBIENCE"), 1);
+    EXPECT_FALSE(heard(SC::SOUND_AMBIENCE));
+    // Coming back over the welcome screen that is still there starts nothing.
+    tapTop("BtnCredit");
+    tapTop("BtnBack");
+    tapTop("BtnSetting");
+    tapTop("BtnCredit");
+    tapTop("BtnBack");
+    tapTop("BtnBack");
+    ASSERT_EQ(game->topScreen(), "welcome");
+    EXPECT_EQ(count("sound play SOUND_AMBIENCE"), 1);
+    EXPECT_FALSE(heard(SC::SOUND_AMBIENCE));
+}
+
 TEST_F(WithController, TutorialShowsTheCardOfTheCurrentLevel) {
     for (int level = 1; level <= Tutorial_Vetwick::kCards; ++level) {
         Vetwick::currentLevel = level;
