@@ -49,6 +49,12 @@ public:
         return f;
     }
 
+    ~Fonts() {
+        for (auto& [key, f] : faces_)
+            if (f) TTF_CloseFont(f);
+        if (emoji_) TTF_CloseFont(emoji_);
+    }
+
 private:
     Fonts() { ready_ = TTF_WasInit() || TTF_Init() == 0; }
     TTF_Font* open(std::vector<std::string> paths, const std::string& file, int px) {
