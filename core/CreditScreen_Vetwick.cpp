@@ -21,9 +21,9 @@ void CreditScreen_Vetwick::define(rt::Def<CreditScreen_Vetwick>& d) {
     d.look(title("Credits", 400, 58, 40, kInfoDark));
 
     d.look(rt::Look::label("Made with love by", 24, kInk, 400, 34, 400, 138));
-    d.look(rt::Look::label("Thank you for playing!", 24, kInk, 400, 34, 400, 260).boldText());
-    d.look(rt::Look::emoji("👧", 56, 250, 258));
-    d.look(rt::Look::emoji("🐶", 56, 550, 258));
+    d.look(rt::Look::label("Thank you for playing!", 22, kInk, 300, 34, 400, 262).boldText());
+    d.look(rt::Look::emoji("👧", 56, 224, 260));
+    d.look(rt::Look::emoji("🐶", 56, 576, 260));
 
     d.child<ScreenFamilyLink>("btnPMGUrl", 1, 1, {270, 364}).button();
     d.child<ScreenGamesLink>("btnWKSUrl", 1, 1, {530, 364}).button();

@@ -18,7 +18,7 @@ void Welcome_Vetwick::define(rt::Def<Welcome_Vetwick>& d) {
     d.look(rt::Look::ellipse(1000, 260, kHill, 400, 500));
     d.look(rt::Look::rect(800, 110, kGrass, 0, 400, 425));
     d.look(rt::Look::emoji("🏥", 120, 700, 318));
-    d.look(rt::Look::emoji("👩‍⚕️", 76, 610, 352));
+    d.look(rt::Look::emoji("👩‍⚕️", 70, 616, 318));
     d.look(rt::Look::emoji("🌷", 34, 40, 455));
     d.look(rt::Look::emoji("🌼", 30, 760, 455));
     d.look(rt::Look::emoji("🌷", 30, 432, 462));
@@ -28,8 +28,8 @@ void Welcome_Vetwick::define(rt::Def<Welcome_Vetwick>& d) {
     d.look(rt::Look::emoji("🐾", 40, 630, 62));
     d.look(title("Pemmi's Pet Clinic", 400, 62, 38));
 
-    d.child<ScreenFriends>("friends", 1, 1, {250, 352}).noMouse();
-    d.child<ScreenPets>("pets", 1, 1, {505, 410}).noMouse();
+    d.child<ScreenFriends>("friends", 1, 1, {232, 344}).noMouse();
+    d.child<ScreenPets>("pets", 1, 1, {486, 414}).noMouse();
     d.child<ScreenPlayButton>("BtnPlay", 1, 1, {400, 215}).button();
     d.child<ScreenHelpButton>("BtnInstruction", 1, 1, {250, 225}).button();
     d.child<ScreenCreditButton>("BtnCredit", 1, 1, {550, 225}).button();

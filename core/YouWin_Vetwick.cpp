@@ -19,16 +19,16 @@ void YouWin_Vetwick::define(rt::Def<YouWin_Vetwick>& d) {
     d.look(rt::Look::emoji("✨", 40, 300, 250));
     d.look(rt::Look::emoji("✨", 40, 500, 250));
     d.look(rt::Look::emoji("🏆", 78, 400, 52));
-    d.look(title("You did it!", 400, 122, 44, kRose));
+    d.look(title("You did it!", 400, 116, 44, kRose));
     // The score card: a star and the final score.
-    d.look(card(250, 70, kWhite, kHelpDark, 400, 252, 35));
-    d.look(rt::Look::emoji("🏅", 46, 312, 252));
+    d.look(card(250, 70, kWhite, kHelpDark, 400, 260, 35));
+    d.look(rt::Look::emoji("🏅", 46, 312, 260));
 
-    d.child<star_appe4_01_1348>("mySmiley", 1, 1, {400, 186});
-    d.place("finalScore", &endscreen::makeScoreField, 1, 1, {420, 252});
+    d.child<star_appe4_01_1348>("mySmiley", 1, 1, {400, 182});
+    d.place("finalScore", &endscreen::makeScoreField, 1, 1, {420, 260});
     d.child<Mc_Babystandingyouwin_1343>("pemmi", 1, 1, {135, 240});
     d.child<Mc_Liamyouwin_1344>("liam2", 1, 1, {665, 240});
-    d.child<ScreenReplayButton>("BtnPlayAgain", 1, 1, {400, 350}).button();
+    d.child<ScreenReplayButton>("BtnPlayAgain", 1, 1, {400, 360}).button();
     d.child<mowel_1301>("BtnMoreGame", 1, 1, {700, 425});
     d.child<imglink_2_1328>("btnGame1", 1, 1, {80, 420});
     d.child<sdsdsd_1326>("btnGame2", 1, 1, {190, 420});
