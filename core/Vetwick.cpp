@@ -69,13 +69,16 @@ Vetwick::Vetwick() : rt::Clip(rt::classDef<Vetwick>("Vetwick")) {
 }
 
 Vetwick::~Vetwick() {
+    const bool live = instance == this;
+    if (live) instance = nullptr;
+    // At exit the runtime may already be gone: then there is nothing left to unregister from.
+    if (!rt::runtimeAlive()) return;
     auto& ev = rt::runtime().appEvents;
     ev.remove(AppEventType::Activate, rt::ListenerKey::of(this, &Vetwick::handleActive));
     ev.remove(AppEventType::Deactivate, rt::ListenerKey::of(this, &Vetwick::handleDeactive));
     ev.remove(AppEventType::OrientationChanging,
               rt::ListenerKey::of(this, &Vetwick::onOrientationChanging));
-    if (instance == this) {
-        instance = nullptr;
+    if (live) {
         rt::runtime().hooks.screen = nullptr;
         rt::runtime().hooks.field = nullptr;
     }

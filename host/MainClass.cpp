@@ -21,6 +21,8 @@ void MainClass::define(rt::Def<MainClass>& d) {
 }
 
 MainClass::~MainClass() {
+    // At exit the runtime may already be gone: then there is nothing left to unregister from.
+    if (!rt::runtimeAlive()) return;
     auto& ev = rt::runtime().appEvents;
     ev.remove(AppEventType::Activate, rt::ListenerKey::of(this, &MainClass::handleActive));
     ev.remove(AppEventType::Deactivate, rt::ListenerKey::of(this, &MainClass::handleDeactive));
