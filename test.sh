@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 dir=build/test
+# Front-end tests and screenshots need no real display or sound device.
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 flags=(-DCMAKE_BUILD_TYPE=Debug)
 if [ "${VETWICK_SANITIZE:-0}" = 1 ]; then
   dir=build/asan
