@@ -129,10 +129,10 @@ void Symbol105_5::onTap(rt::Event&) {
 
 void babypemmitext_pr_2::define(rt::Def<babypemmitext_pr_2>& d) {
     d.frames(1)
-        .look(Look::rect(520, 86, 0xfff3f8ff, 43).outline(kFill, 5))
-        .look(Look::emoji("👶", 50, -222, 0))
-        .look(Look::label("Pemmi's Pet Clinic", 38, kInk, 400, 56, 18, 0).boldText())
-        .look(Look::emoji("🩺", 46, 228, 0))
+        .look(Look::rect(580, 86, 0xfff3f8ff, 43).outline(kFill, 5))
+        .look(Look::emoji("👶", 50, -242, 0))
+        .look(Look::label("Pemmi's Pet Clinic", 34, kInk, 400, 56, 0, 0).boldText())
+        .look(Look::emoji("🩺", 46, 244, 0))
         .script(1, &babypemmitext_pr_2::atFrame1);
 }
 
@@ -160,11 +160,11 @@ void PreloaderArt::define(rt::Def<PreloaderArt>& d) {
         .look(Look::rect(800, 480, kSky))
         .look(Look::ellipse(1100, 260, kGrass, 0, 250))
         .look(Look::emoji("☀️", 76, -328, -182))
-        .look(Look::emoji("☁️", 64, -190, -196))
-        .look(Look::emoji("☁️", 74, 240, -178))
+        .look(Look::emoji("☁️", 70, 350, -190))
+        .look(Look::emoji("☁️", 46, 0, -62))
         .look(Look::emoji("🏥", 86, 330, 130))
-        .look(Look::emoji("🌷", 40, -250, 200))
-        .look(Look::emoji("🌼", 36, 210, 205));
+        .look(Look::emoji("🌷", 38, 250, 214))
+        .look(Look::emoji("🌼", 34, 295, 208));
     d.child<babypemmitext_pr_2>("babypemmitext", 1, 1, Pose{0, -160}).button();
     d.child<buttonspre_16>("buttons", 1, 1, Pose{0, 80}).button();
     d.child<Symbol105_5>("familyLogo", 1, 1, Pose{-328, 178}).button();
