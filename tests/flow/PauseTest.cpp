@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PauseScreen_Vetwick.h"
+#include "core/clips/PauseButtons.h"
 #include "tests/flow/FlowSession.h"
 
 using flowtest::joined;
@@ -206,4 +207,30 @@ TEST(Pause, TapsOnThePauseScreenNeverReachTheLevel) {
         rt::Ptr t = rt::stage().targetAt({x, y});
         EXPECT_TRUE(s.game->pauseScreen->contains(t.get())) << x << "," << y;
     }
+}
+
+TEST(PauseButton, TapTargetsTheButtonItselfAndFrameTwoIsThePressedLook) {
+    Session s;
+    auto holder = rt::make<rt::Clip>();
+    rt::stage().addChild(holder);
+    auto button = rt::make<Mc_pausebuttoncopy_567>();
+    button->name = "btnPause";
+    button->x = 100;
+    button->y = 100;
+    holder->addChild(button);
+    EXPECT_FALSE(button->isPlaying());
+    EXPECT_TRUE(button->buttonMode);
+    for (int frame : {1, 2}) {
+        SCOPED_TRACE(frame);
+        button->gotoAndStop(frame);
+        ASSERT_TRUE(button->childByName("s1"));
+        ASSERT_TRUE(button->childByName("s2"));
+        // On the bars themselves the target is still the button.
+        rt::Point bar = button->childByName("s1")->bounds().centre();
+        EXPECT_EQ(rt::stage().targetAt(bar).get(), button.get());
+        EXPECT_GE(button->bounds().w, 64);
+        EXPECT_GE(button->bounds().h, 64);
+    }
+    for (auto art : {rt::Ptr(rt::make<_1stpausecopy_568>()), rt::Ptr(rt::make<Symbol561_547>())})
+        EXPECT_FALSE(art->mouseChildren) << art->className();
 }
