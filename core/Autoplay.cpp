@@ -28,9 +28,11 @@ std::vector<Ask> asksOf(const LevelFramework& level) {
 }
 }  // namespace
 
-Table::Table(const char* levelClass, std::vector<HintAction> rows) {
-    registry()[levelClass] = std::move(rows);
+Table::Table(const char* levelClass, std::vector<HintAction> rows) : levelClass_(levelClass) {
+    registry()[levelClass_] = std::move(rows);
 }
+
+Table::~Table() { registry().erase(levelClass_); }
 
 const std::vector<HintAction>* tableFor(const std::string& levelClass) {
     auto it = registry().find(levelClass);

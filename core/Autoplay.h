@@ -53,6 +53,12 @@ struct HintAction {
     int count = 0;       // Rub: pointer moves
     std::string bubble;  // only when this bubble shows the hint ("" any, or the hand)
     std::string proxy;   // Drop rows: the carried proxy they finish ("Dstethoscope")
+
+    HintAction() = default;
+    HintAction(std::string hint_, Kind kind_, std::string path_, std::string target_ = "",
+               int count_ = 0, std::string bubble_ = "", std::string proxy_ = "")
+        : hint(std::move(hint_)), kind(kind_), path(std::move(path_)), target(std::move(target_)),
+          count(count_), bubble(std::move(bubble_)), proxy(std::move(proxy_)) {}
 };
 
 namespace Autoplay {
@@ -60,6 +66,12 @@ namespace Autoplay {
 // Registers a level class's table at load time; a later registration replaces it.
 struct Table {
     Table(const char* levelClass, std::vector<HintAction> rows);
+    ~Table();  // takes the registration back (tables made for a while, in tests)
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+private:
+    std::string levelClass_;
 };
 const std::vector<HintAction>* tableFor(const std::string& levelClass);
 

@@ -441,6 +441,14 @@ void LevelFramework::gameOver(int kind) {
 void LevelFramework::onDown(rt::Event& e) {
     auto keep = self();
     str = e.target ? e.target->name : std::string();
+    // A proxy waiting at its start point joins the finger that presses.
+    if (rt::Clip* d = dragObject.get(); d && rt::stage().dragged() == d) {
+        if (rt::DisplayObject* par = d->parent()) {
+            rt::Point p = par->globalToLocal({e.stageX, e.stageY});
+            d->x = p.x;
+            d->y = p.y;
+        }
+    }
     handleButtons(str);
     if (dismantled()) return;
     if (dragObject) dropRules();

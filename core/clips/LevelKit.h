@@ -218,9 +218,11 @@ void placeStethoscope(rt::Def<T>& d, int from, int to, const rt::ClipDef& marks,
 }
 
 // The clinic room the clinic levels start from: wall, floor, the bed `hitfloor`, the tool
-// tray, the doctor `doctor` with his bubble `dhint`, and the stethoscope set.
+// tray, the doctor `doctor` with his bubble `dhint` (unless the level places its own), and
+// the stethoscope set.
 template <class T>
-void placeClinicRoom(rt::Def<T>& d, int from, int to, const rt::ClipDef& marks) {
+void placeClinicRoom(rt::Def<T>& d, int from, int to, const rt::ClipDef& marks,
+                     bool doctorBubble = true) {
     d.look(from, to, rt::Look::rect(800, 480, 0xe8f4fbff, 0, 400, 240));
     d.look(from, to, rt::Look::rect(800, 150, 0xd8c3a5ff, 0, 400, 405));
     d.look(from, to, rt::Look::rect(130, 150, 0xcfe8f7ff, 16, 680, 170).outline(0xffffffff, 6));
@@ -231,6 +233,7 @@ void placeClinicRoom(rt::Def<T>& d, int from, int to, const rt::ClipDef& marks) 
     d.look(from, to, rt::Look::rect(520, 84, 0xf3e3c8ff, 20, 420, 436).outline(kit::kRim, 3));
     d.place("hitfloor", hitArea(300, 110), from, to, rt::Pose{520, 330});
     d.template child<Mc_DoctorA_650>("doctor", from, to, rt::Pose{220, 300});
-    d.template child<hintbubbleDoctor_1070>("dhint", from, to, rt::Pose{318, 109}).hidden();
+    if (doctorBubble)
+        d.template child<hintbubbleDoctor_1070>("dhint", from, to, rt::Pose{318, 109}).hidden();
     placeStethoscope(d, from, to, marks, rt::Point{210, 436});
 }
