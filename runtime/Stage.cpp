@@ -257,6 +257,8 @@ bool g_alive = false;
 
 Runtime::Runtime() : stage(std::make_shared<Stage>()) { g_alive = true; }
 Runtime::~Runtime() {
+    // The stage goes first, while the hooks and app listeners its objects may touch still live.
+    stage.reset();
     g_alive = false;
     hooks = {};
     traceSink = nullptr;
