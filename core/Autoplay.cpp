@@ -29,10 +29,20 @@ std::vector<Ask> asksOf(const LevelFramework& level) {
 }  // namespace
 
 Table::Table(const char* levelClass, std::vector<HintAction> rows) : levelClass_(levelClass) {
-    registry()[levelClass_] = std::move(rows);
+    auto& r = registry();
+    if (auto it = r.find(levelClass_); it != r.end()) {
+        before_ = std::move(it->second);
+        hadBefore_ = true;
+    }
+    r[levelClass_] = std::move(rows);
 }
 
-Table::~Table() { registry().erase(levelClass_); }
+Table::~Table() {
+    if (hadBefore_)
+        registry()[levelClass_] = std::move(before_);
+    else
+        registry().erase(levelClass_);
+}
 
 const std::vector<HintAction>* tableFor(const std::string& levelClass) {
     auto it = registry().find(levelClass);

@@ -66,12 +66,14 @@ namespace Autoplay {
 // Registers a level class's table at load time; a later registration replaces it.
 struct Table {
     Table(const char* levelClass, std::vector<HintAction> rows);
-    ~Table();  // takes the registration back (tables made for a while, in tests)
+    ~Table();  // puts back the table it replaced (tables made for a while, in tests)
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
 private:
     std::string levelClass_;
+    std::vector<HintAction> before_;
+    bool hadBefore_ = false;
 };
 const std::vector<HintAction>* tableFor(const std::string& levelClass);
 

@@ -1,7 +1,6 @@
 // The autoplayer: what it asks the driver to do for the open bubble, the guide hand, a
 // carried proxy and the panel, done here through the real pointer path.
 #include "core/Autoplay.h"
-#include "levels/bunny/Step4_Vetwick.h"
 #include "runtime/headless/Driver.h"
 #include "tests/framework/FrameworkKit.h"
 
@@ -78,11 +77,12 @@ TEST_F(Autoplayer, RowsForOneBubbleIgnoreTheOthers) {
 }
 
 TEST_F(Autoplayer, AProxyAttachedWithoutAPressIsDroppedOnItsTarget) {
-    const Autoplay::Table table("Step4_Vetwick", {
+    const Autoplay::Table table("TestLevel", {
         {"h_sscope", HintAction::PickDrop, "stethoscope", "hitfloor"},
         {"h_sscope", HintAction::Drop, "", "hitfloor", 0, "", "Dstethoscope"},
     });
-    auto l = mount<Step4_Vetwick>();
+    auto l = mount<TestLevel>();
+    l->showDHint("h_sscope");
     for (int placed = 0; placed < 4;) {
         rt::AutoAction a = ask(100);
         ASSERT_EQ(a.kind, rt::AutoAction::Kind::Tap) << "after " << placed;
@@ -102,11 +102,24 @@ TEST_F(Autoplayer, TapsNextOnceTheStripHasStopped) {
     EXPECT_EQ(a.path, "levelUp.btnNext");
 }
 
+class Untabled : public TestLevel {
+public:
+    const std::vector<HintAction>* autoplayTable() const override { return nullptr; }
+};
+
 TEST_F(Autoplayer, ALevelWithoutATableIsDone) {
-    auto l = mount<Step4_Vetwick>();
+    auto l = mount<Untabled>();
     rt::AutoAction a = rt::runtime().hooks.autoplay();
     EXPECT_EQ(a.kind, rt::AutoAction::Kind::Done);
-    EXPECT_EQ(a.why, "no autoplay table for Step4_Vetwick");
+    EXPECT_EQ(a.why, "no autoplay table for TestLevel");
+}
+
+TEST_F(Autoplayer, ATableMadeForAWhileGivesBackTheOneItReplaced) {
+    {
+        const Autoplay::Table other("TestLevel", {{"h_x", HintAction::Tap, "x"}});
+        EXPECT_EQ(Autoplay::tableFor("TestLevel")->front().hint, "h_x");
+    }
+    EXPECT_EQ(Autoplay::tableFor("TestLevel")->front().hint, "h_ball");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Hint bubbles (show, delay, callback, reset) and the four impatience reactions.
+#include "levels/bird/Step5_Vetwick.h"
 #include "levels/bunny/Step4_Vetwick.h"
+#include "levels/cat/Step6_Vetwick.h"
+#include "levels/dog/Step7_Vetwick.h"
+#include "levels/playground/Step1_Vetwick.h"
 #include "tests/framework/FrameworkKit.h"
 
 namespace fwtest {
@@ -8,8 +12,9 @@ namespace {
 class Bubbles : public Session {};
 
 TEST_F(Bubbles, ShownPictureAtOnceVisibleOnTheThirdTickCallbackOnFrameThree) {
-    auto l = mount<Step4_Vetwick>();  // its opening asks for the stethoscope
+    auto l = mount<TestLevel>();
     rt::Clip* b = l->bubbleClip(Bubble::dhint);
+    l->showDHint("h_sscope");
     EXPECT_EQ(count("hint dhint h_sscope"), 1);
     EXPECT_EQ(l->hintLabel(Bubble::dhint), "h_sscope");
     EXPECT_TRUE(l->dhintBubble);
@@ -23,13 +28,46 @@ TEST_F(Bubbles, ShownPictureAtOnceVisibleOnTheThirdTickCallbackOnFrameThree) {
     EXPECT_TRUE(b->visible);
     EXPECT_EQ(b->currentFrame(), 2);
     EXPECT_FALSE(l->dhintBubble);
-    EXPECT_EQ(l->docresponseTime, 0);  // the bunny level restarts it as the bubble opens
+    EXPECT_EQ(l->docresponseTime, 0);  // restarted as it opens (this level's config)
     EXPECT_FALSE(l->docHintCalled);
     tick(1);
     EXPECT_EQ(b->currentLabel(), "end");
     EXPECT_TRUE(l->docHintCalled);
     tick(5);
     EXPECT_EQ(b->currentFrame(), 3);
+}
+
+// The shared bubbles call back only into the levels they know, tried by class.
+TEST_F(Bubbles, SharedBubblesCallTheirLevelsBack) {
+    struct Probe {
+        std::shared_ptr<LevelFramework> level;
+        std::shared_ptr<rt::Clip> bubble;
+        Who who;
+        bool calls;
+    };
+    const Probe probes[] = {
+        {rt::make<Step5_Vetwick>(), rt::make<hintbubbleDoctor_1070>(), Who::Doc, true},
+        {rt::make<Step6_Vetwick>(), rt::make<hintbubbleDoctor_1070>(), Who::Doc, true},
+        {rt::make<Step4_Vetwick>(), rt::make<hintbubbleDoctor_1070>(), Who::Doc, true},
+        {rt::make<Step7_Vetwick>(), rt::make<hintbubbleDoctor_1070>(), Who::Doc, true},
+        {rt::make<TestLevel>(), rt::make<hintbubbleDoctor_1070>(), Who::Doc, false},
+        {rt::make<Step5_Vetwick>(), rt::make<hintbubbleJake2_970>(), Who::Friend, true},
+        {rt::make<Step6_Vetwick>(), rt::make<hintbubbleJake2_970>(), Who::Friend, true},
+        {rt::make<Step7_Vetwick>(), rt::make<hintbubbleJake2_970>(), Who::Friend, false},
+        {rt::make<Step1_Vetwick>(), rt::make<hintbubbleRoxy1_522>(), Who::Pet, true},
+        {rt::make<Step6_Vetwick>(), rt::make<hintbubbleRoxy1_522>(), Who::Pet, true},
+        {rt::make<Step5_Vetwick>(), rt::make<hintbubbleRoxy1_522>(), Who::Pet, false},
+    };
+    for (const Probe& p : probes) {
+        p.level->calledFlag(p.who) = false;
+        p.level->addChild(p.bubble);
+        rt::stage().addChild(p.level);
+        p.bubble->gotoAndPlay(2);
+        tick(1);
+        EXPECT_EQ(p.bubble->currentLabel(), "end");
+        EXPECT_EQ(p.level->calledFlag(p.who), p.calls) << p.bubble->className() << " in " << p.level->className();
+        rt::stage().removeChild(p.level.get());
+    }
 }
 
 TEST_F(Bubbles, ResetClosesTheBubbleButKeepsItsPicture) {

@@ -1,6 +1,4 @@
 // Pick, carry and drop through the real pointer path, and the stethoscope's four beats.
-#include "levels/bunny/Step4_Vetwick.h"
-#include "levels/dog/Step7_Vetwick.h"
 #include "tests/framework/FrameworkKit.h"
 
 namespace fwtest {
@@ -57,10 +55,11 @@ TEST_F(Carry, NothingIsPickedUpAfterTheFinalState) {
     EXPECT_FALSE(l->dragObject);
 }
 
-// The four placements of the bunny level: each scores, each beat lasts 15 ticks, and the
-// stethoscope comes back on its own at (345, 280) until the fourth.
+// The four placements: each scores, each beat lasts 15 ticks, and the stethoscope comes
+// back on its own at (345, 280) until the fourth.
 TEST_F(Carry, StethoscopeFourBeatsOf15TicksThenTheNextHint) {
-    auto l = mount<Step4_Vetwick>();
+    auto l = mount<TestLevel>();
+    l->showDHint("h_sscope");
     tick(4);
     ASSERT_TRUE(l->bubbleShows(Bubble::dhint, "h_sscope"));
     pressOn(*l->find("stethoscope"));
@@ -103,7 +102,8 @@ TEST_F(Carry, StethoscopeFourBeatsOf15TicksThenTheNextHint) {
 }
 
 TEST_F(Carry, StethoscopeNeedsTheBedAndFollowsTheFingerAfterAReattach) {
-    auto l = mount<Step4_Vetwick>();
+    auto l = mount<TestLevel>();
+    l->showDHint("h_sscope");
     tick(4);
     pressOn(*l->find("stethoscope"));
     tick(1);
@@ -121,7 +121,12 @@ TEST_F(Carry, StethoscopeNeedsTheBedAndFollowsTheFingerAfterAReattach) {
 }
 
 TEST_F(Carry, DogLevelEndsTheStethoscopeWithTheDoctorsDialog) {
-    auto l = mount<Step7_Vetwick>();
+    StethoscopeSpec& st = testConfig().stethoscope;
+    st.doneResetsDHint = true;
+    st.done = {{"doctor", "dialog5"}};
+    st.doneHint = "";
+    auto l = mount<TestLevel>();
+    l->showDHint("h_sscope");
     tick(4);
     l->beatCount = 3;
     l->dragObject = l->sceneClip("Dstethoscope");

@@ -73,44 +73,52 @@ TEST_F(Characters, DoctorLaughSurvivesEitherOrderAndEndsAtNormal) {
     EXPECT_TRUE(playing(S::SOUND_DOCLAUGH));
 }
 
-TEST_F(Characters, GreetingInTheBunnyLevelSaysHelloThenOpensTheHeroinesHint) {
-    auto l = mount<Step4_Vetwick>();
-    auto* doc = l->sceneClip("doctor");
-    doc->gotoAndStop("sayhi");
-    clearTrace();
-    tick(5);
-    EXPECT_TRUE(playing(S::SOUND_DOCHI));
-    tick(17);
-    EXPECT_EQ(doc->currentLabel(), "sayhi");
-    tick(1);
-    EXPECT_FALSE(playing(S::SOUND_DOCHI));
-    EXPECT_EQ(count("hint hint h_bunny4"), 1);
-    EXPECT_TRUE(l->hintBubble);
-    EXPECT_EQ(doc->currentLabel(), "normal");
+// A doctor of the test's own, placed straight in the level (the level is two steps up).
+std::shared_ptr<Mc_DoctorA_650> doctorIn(LevelFramework& level) {
+    auto doc = rt::make<Mc_DoctorA_650>();
+    doc->name = "probeDoctor";
+    level.addChild(doc);
+    return doc;
+}
 
-    // With the clock at 0 the hello is silent; the hint still opens.
-    auto k = mount<Step4_Vetwick>();
-    k->levelTime = 0;
-    k->sceneClip("doctor")->gotoAndStop("sayhi");
-    clearTrace();
-    tick(23);
-    EXPECT_EQ(count("sound play SOUND_DOCHI"), 0);
-    EXPECT_EQ(count("hint hint h_bunny4"), 1);
+TEST_F(Characters, GreetingInTheBunnyLevelSaysHelloThenOpensTheHeroinesHint) {
+    for (int clock : {240, 0}) {
+        auto l = rt::make<Step4_Vetwick>();
+        rt::stage().addChild(l);
+        l->levelTime = clock;
+        auto doc = doctorIn(*l);
+        doc->gotoAndStop("sayhi");
+        clearTrace();
+        tick(5);
+        EXPECT_EQ(playing(S::SOUND_DOCHI), clock > 0);  // silent once the clock is at 0
+        tick(17);
+        EXPECT_EQ(doc->currentLabel(), "sayhi");
+        tick(1);
+        EXPECT_FALSE(playing(S::SOUND_DOCHI));
+        EXPECT_EQ(count("hint hint h_bunny4"), 1) << clock;
+        EXPECT_TRUE(l->hintBubble);
+        EXPECT_EQ(doc->currentLabel(), "normal");
+        rt::stage().removeChild(l.get());
+        player->stopAllSoundEffects();
+    }
 }
 
 TEST_F(Characters, GreetingInTheDogLevelEndsWithLiamsReply) {
-    auto l = mount<Step7_Vetwick>();
-    auto liam = stateClip({"normal", "ok doc"}, "👦")();
-    liam->name = "liam";
-    l->addChild(liam);
-    auto* doc = l->sceneClip("doctor");
+    auto l = rt::make<Step7_Vetwick>();
+    rt::stage().addChild(l);
+    if (!l->find("liam")) {
+        auto liam = stateClip({"normal", "ok doc"}, "👦")();
+        liam->name = "liam";
+        l->addChild(liam);
+    }
+    auto doc = doctorIn(*l);
     doc->gotoAndStop("dialog4");
     clearTrace();
     tick(22);
     l->docresponseTime = 45;
     tick(1);
     EXPECT_EQ(l->sceneClip("liam")->currentLabel(), "ok doc");
-    EXPECT_LE(l->docresponseTime, 1);  // restarted, then this tick's reaction counted one
+    EXPECT_EQ(l->docresponseTime, 0);
     EXPECT_EQ(doc->currentLabel(), "normal");
     EXPECT_EQ(count("sound play SOUND_DOCHI"), 0);
 }

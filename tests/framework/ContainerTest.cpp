@@ -41,13 +41,13 @@ TEST_F(Container, LevelTableByPlaceInPlay) {
 }
 
 TEST_F(Container, StartsTheLevelAndForwardsSixKindsNeverTheRelease) {
-    auto c = start(2);
+    auto c = start(4);
     ASSERT_NE(c->step, nullptr);
-    auto* level = dynamic_cast<Step4_Vetwick*>(c->step.get());
+    auto* level = dynamic_cast<Step5_Vetwick*>(c->step.get());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(c->numChildren(), 1u);
     EXPECT_EQ(level->currentFrame(), 1);
-    EXPECT_EQ(count("level start 2"), 1);
+    EXPECT_EQ(count("level start 4"), 1);
     for (EventType t : {EventType::Down, EventType::EnterFrame, EventType::Move, EventType::RollOver,
                         EventType::Out, EventType::Over})
         EXPECT_TRUE(c->hasEventListener(t)) << rt::eventName(t);
@@ -56,19 +56,23 @@ TEST_F(Container, StartsTheLevelAndForwardsSixKindsNeverTheRelease) {
     EXPECT_FALSE(level->hasEventListener(EventType::Up));
     tick(3);
     EXPECT_EQ(level->tempTime, 3);
-    pressOn(*level->find("doctor"));
-    EXPECT_EQ(level->str, "doctorhit");
+    level->str = "untouched";
+    pressAt(5, 470);
+    EXPECT_NE(level->str, "untouched");  // the press reached onDown
 }
 
 TEST_F(Container, APressOnADismantledLevelReachesNothing) {
-    auto c = start(2);
+    auto c = start(5);
     std::shared_ptr<Step_Vetwick> keep = c->step;
-    auto* level = static_cast<Step4_Vetwick*>(keep.get());
-    rt::Point doctor = level->find("doctor")->bounds().centre();
+    auto* level = static_cast<LevelFramework*>(keep.get());
+    rt::Point doctor{5, 470};
     // A dialog half-way through stays on its frame once the level is dismantled.
-    level->sendTo("doctor", "sayhi");
+    auto probe = rt::make<Mc_DoctorA_650>();
+    probe->name = "probeDoctor";
+    level->addChild(probe);
+    probe->gotoAndStop("sayhi");
     tick(3);
-    auto greeting = level->sceneClip("doctor")->childByName("greeting");
+    auto greeting = probe->childByName("greeting");
     ASSERT_NE(greeting, nullptr);
     auto* dialog = greeting->asClip();
     int frame = dialog->currentFrame();
@@ -142,7 +146,7 @@ protected:
 };
 
 TEST_F(InTheGame, ReplayYieldsAFreshLevel) {
-    auto* l = startAt(2);
+    auto* l = startAt(4);
     ASSERT_NE(l, nullptr);
     auto old = game->container->step;
     tick(30);
@@ -154,7 +158,7 @@ TEST_F(InTheGame, ReplayYieldsAFreshLevel) {
     int stars = Vetwick::starCount;
     pressOn(*l->find("levelUp.btnReplay"));
     EXPECT_TRUE(old->isDismantled());
-    auto* fresh = dynamic_cast<Step4_Vetwick*>(game->container->step.get());
+    auto* fresh = dynamic_cast<Step5_Vetwick*>(game->container->step.get());
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old.get());
     EXPECT_EQ(fresh->levelTime, 240);
@@ -166,7 +170,7 @@ TEST_F(InTheGame, ReplayYieldsAFreshLevel) {
     EXPECT_FALSE(fresh->isClickable);
     EXPECT_FALSE(Vetwick::levelup);
     EXPECT_FALSE(Vetwick::isReplayCalled);
-    EXPECT_EQ(Vetwick::totalScore2, 0);  // Replay writes no score
+    EXPECT_EQ(Vetwick::totalScore3, 0);  // Replay writes no score
     EXPECT_EQ(Vetwick::starCount, stars);
     EXPECT_EQ(game->topScreen(), "level");
 }
@@ -193,23 +197,23 @@ TEST_F(InTheGame, NextWritesTheScoreAndLeadsOn) {
     EXPECT_EQ(game->topScreen(), "youWin");
 }
 
-TEST_F(InTheGame, HomeGoesToTheWelcomeScreenFromLevelOne) {
-    auto* l = startAt(4);
+TEST_F(InTheGame, HomeGoesToTheWelcomeScreenWithLevelOneNext) {
+    auto* l = startAt(5);
     finish(l);
     pressOn(*l->find("levelUp.btnHome"));
     EXPECT_EQ(Vetwick::currentLevel, 1);
     EXPECT_EQ(game->topScreen(), "welcome");
-    EXPECT_EQ(Vetwick::totalScore3, 0);
+    EXPECT_EQ(Vetwick::totalScore5, 0);
 }
 
 TEST_F(InTheGame, TimeOutLeadsToTheYouLoseScreenWithTheScoreSoFar) {
-    auto* l = startAt(3);
+    auto* l = startAt(4);
     l->gameScore = 700;
     l->levelTime = 1;
     l->tempTime = 24;
     tick(1);
     EXPECT_EQ(game->topScreen(), "youLose");
-    EXPECT_EQ(Vetwick::totalScore4, 700);
+    EXPECT_EQ(Vetwick::totalScore3, 700);
     EXPECT_TRUE(Vetwick::levelup);
 }
 

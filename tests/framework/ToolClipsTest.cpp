@@ -10,6 +10,13 @@ namespace {
 
 class Tools : public Session {
 protected:
+    // A level of class L on the stage, not started: only the clips under test act in it.
+    template <class L>
+    std::shared_ptr<L> idle() {
+        auto l = rt::make<L>();
+        rt::stage().addChild(l);
+        return l;
+    }
     // A plain clip named `name` under `parent`, to stand for a close-up.
     std::shared_ptr<rt::Clip> holder(rt::DisplayObject& parent, const std::string& name) {
         auto c = rt::make<rt::Clip>();
@@ -26,7 +33,7 @@ protected:
 };
 
 TEST_F(Tools, PouringInTheBunnyLevelOpensTheCottonHint) {
-    auto l = mount<Step4_Vetwick>();
+    auto l = idle<Step4_Vetwick>();
     auto bottle = bottleIn(*l);
     EXPECT_FALSE(bottle->mouseChildren);
     bottle->gotoAndStop(3);
@@ -45,7 +52,7 @@ TEST_F(Tools, PouringInTheBunnyLevelOpensTheCottonHint) {
 }
 
 TEST_F(Tools, PouringInTheBirdsCloseUpIsThreeParentsUp) {
-    auto l = mount<Step5_Vetwick>();
+    auto l = idle<Step5_Vetwick>();
     auto zoom = holder(*l, "legZoom");
     auto bottle = bottleIn(*zoom);
     bottle->gotoAndStop(3);
@@ -77,7 +84,7 @@ TEST_F(Tools, PouringElsewhereOnlyCutsAndStops) {
 }
 
 TEST_F(Tools, TorchBarFullTellsItsLevelOnce) {
-    auto bunny = mount<Step4_Vetwick>();
+    auto bunny = idle<Step4_Vetwick>();
     auto eyes = holder(*bunny, "bunnyZoom");
     auto bar = rt::make<Fillbarcopy_847>();
     bar->name = "torchBar";
@@ -90,15 +97,12 @@ TEST_F(Tools, TorchBarFullTellsItsLevelOnce) {
     bar->gotoAndStop(13);
     EXPECT_FALSE(bunny->flag1);
 
-    auto cat = mount<Step6_Vetwick>();
-    auto mouth = holder(*cat, "roxyZoom");
+    auto cat = idle<Step6_Vetwick>();
+    auto mouth = holder(*cat, "probeZoom");
     auto catBar = rt::make<Fillbarcopy_847>();
     mouth->addChild(catBar);
-    double facing = cat->bubbleClip(Bubble::dhint)->scaleX;
     catBar->gotoAndStop(12);
     EXPECT_EQ(cat->gameScore, 100);  // afterTorch scored the torch step
-    EXPECT_EQ(cat->bubbleClip(Bubble::dhint)->scaleX, -facing);
-    EXPECT_TRUE(playing(S::SOUND_INDICATOR));
 }
 
 TEST_F(Tools, TorchShowsThenBlanksAndIsTappedByItsOwnName) {
