@@ -104,6 +104,11 @@ bool Step1_Vetwick::countsAsFinished() {
     return in && in->currentLabel() == "end";
 }
 
+void Step1_Vetwick::ShowLevelUp() {
+    if (Vetwick::levelup) return;
+    LevelFramework::ShowLevelUp();
+}
+
 // ============================================================================ the level's timeline
 
 namespace {
@@ -622,12 +627,6 @@ void Step1_Vetwick::SetHand() {
 
 // ============================================================================ scene
 
-// The scene's clip classes are still being written; until they all link, the level shows
-// its backdrop only.
-#ifndef VW_PLAYGROUND_SCENE
-#define VW_PLAYGROUND_SCENE 0
-#endif
-
 namespace {
 using rt::Look;
 using rt::Pose;
@@ -697,6 +696,13 @@ template <class T>
 void area(rt::Def<T>& d, const char* name, int from, int to, const L::Area& a) {
     d.place(name, hitArea(a.w, a.h), from, to, at(a.at));
 }
+// Hit areas first placed after frame 1 are born not clickable, as the opening state makes
+// those of frame 1; the story turns each on when its step comes.
+template <class T>
+void laterArea(rt::Def<T>& d, const char* name, int from, int to, const L::Area& a) {
+    area(d, name, from, to, a);
+    d.noMouse();
+}
 }  // namespace
 
 void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
@@ -708,7 +714,6 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     d.script(5, frameCarInGarden);
 
     gardenBackdrop(d, 1, 5);
-#if VW_PLAYGROUND_SCENE
     roadBackdrop(d, 6, 6);
     clinicBackdrop(d, 7, 7);
 
@@ -734,7 +739,7 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     area(d, "hitfloor1", 1, 1, L::hitfloor1);
     area(d, "hitroxydrop", 1, 1, L::hitroxydrop);
     area(d, "hitswing", 1, 1, L::hitswing);
-    area(d, "dropthem", 7, 7, L::dropthem);
+    laterArea(d, "dropthem", 7, 7, L::dropthem);
     // Clickable from the start but tapped only after the swing falls: it lies under the
     // characters so that it never takes a tap meant for one of them.
     area(d, "hitroxycharlie", 1, 1, L::hitroxycharlie);
@@ -766,8 +771,8 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     // ---- tap areas over the characters (they take the pointer only while clickable)
     area(d, "hitFriends", 1, 1, L::hitFriends);
     area(d, "hitmerry", 1, 1, L::hitmerry);
-    area(d, "hitcar", 5, 7, L::hitcar);
-    area(d, "pickthem", 7, 7, L::pickthem);
+    laterArea(d, "hitcar", 5, 7, L::hitcar);
+    laterArea(d, "pickthem", 7, 7, L::pickthem);
     put<bathroombtncopy_562>(d, "plussign", 1, 1, L::plussign);
     put<Mc_BtnInShop>(d, "btnInShop", 7, 7, L::btnInShop);
 
@@ -795,5 +800,4 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     d.child<Mc_Dcharlieleg>("Dcharlieleg", 1, 7, parked);
 
     placeTop(d, 1, 7);
-#endif
 }

@@ -43,4 +43,7 @@ public:
     void attachDragObject() override;
     bool dropRules() override;
     bool countsAsFinished() override;
+    // The walk-in ends the level; a time-out during the walk-in may have done so first, and
+    // the panel is shown (and its stars counted) only once.
+    void ShowLevelUp() override;
 };
