@@ -636,7 +636,7 @@ Pose at(rt::Point p) { return Pose{p.x, p.y}; }
 constexpr rt::Colour kSky = 0xa8dcffff, kCloud = 0xffffffee, kSun = 0xffd84aff;
 constexpr rt::Colour kHill = 0x9bd67aff, kGrass = 0x7cc95aff, kSand = 0xeedfb2ff;
 constexpr rt::Colour kRoad = 0x6d6d73ff, kKerb = 0xc9c4b8ff, kWall = 0xf6f1e6ff;
-constexpr rt::Colour kRoof = 0xd9534fff, kGlass = 0xcdeeffff, kInk = 0x5a3e2bff;
+constexpr rt::Colour kRoof = 0xd9534fff, kGlass = 0xcdeeffff;
 
 template <class T>
 void sky(rt::Def<T>& d, int from, int to) {
@@ -671,20 +671,19 @@ void roadBackdrop(rt::Def<T>& d, int from, int to) {
     for (double x = 60; x < 800; x += 140) d.look(from, to, Look::rect(70, 8, 0xffffffff, 4, x, 415));
 }
 
-// The clinic front: the building with its door, the pavement before it.
+// The clinic front: the building around its door, the pavement before it.
 template <class T>
 void clinicBackdrop(rt::Def<T>& d, int from, int to) {
     sky(d, from, to);
     d.look(from, to, Look::rect(800, 200, kGrass, 0, 400, 380));
-    d.look(from, to, Look::rect(330, 60, kRoof, 10, 650, 128));
-    d.look(from, to, Look::rect(310, 250, kWall, 8, 650, 275).outline(0xd8cfbcff, 3));
-    d.look(from, to, Look::emoji("🏥", 54, 650, 125));
-    d.look(from, to, Look::label("Animal Clinic", 22, kInk, 220, 30, 650, 182).boldText());
-    for (double x : {545.0, 760.0}) d.look(from, to, Look::rect(70, 60, kGlass, 8, x, 250).outline(0x9cc7e0ff, 3));
+    d.look(from, to, Look::rect(320, 250, kWall, 8, L::hosdoor.x, 275).outline(0xd8cfbcff, 3));
+    d.look(from, to, Look::rect(340, 56, kRoof, 12, L::hosdoor.x, 130));
+    d.look(from, to, Look::label("Animal Clinic", 24, 0xffffffff, 240, 34, L::hosdoor.x, 130).boldText());
+    for (double dx : {-110.0, 110.0})
+        d.look(from, to, Look::rect(64, 60, kGlass, 8, L::hosdoor.x + dx, 250).outline(0x9cc7e0ff, 3));
     d.look(from, to, Look::rect(800, 90, kKerb, 0, 400, 440));
     d.look(from, to, Look::emoji("🌳", 100, 60, 250));
-    d.look(from, to, Look::emoji("🌷", 28, 500, 385));
-    d.look(from, to, Look::emoji("🌷", 28, 800 - 12, 385));
+    d.look(from, to, Look::emoji("🌷", 28, 505, 385));
 }
 
 template <class C, class T>
