@@ -185,6 +185,10 @@ public:
     ClipRef dragObject;       // the carried proxy, or null
     std::string str;          // instance name of the last press target
 
+    // A press: `str`, the buttons, then the drop rules while carrying, then clickActivity
+    // while nothing is carried, then attachDragObject while nothing is carried, `bighand`
+    // shows and isClickable is clear. A proxy still waiting at its start point first joins
+    // the pressing finger. Each stage stops once the controller has dismantled the level.
     void onDown(rt::Event& e) override;
     void onOver(rt::Event& e) override;
     void onOut(rt::Event& e) override;
@@ -347,11 +351,12 @@ protected:
     void tickBarStep();          // N
     virtual void tickBunnyLook() {}      // O (bunny level)
 
-    Vetwick* controller() const;         // the grandparent when it is the controller
-    bool dismantled() const;            // the container has let go of this level
+    // The grandparent when it is the controller (level, container, controller); calls to the
+    // controller are skipped otherwise (a level made on its own, as in tests).
+    Vetwick* controller() const;
+    bool dismantled() const;  // the container has let go of this level
 
 private:
-    void playVoice(Who who);
     LevelConfig cfg_;
     std::map<std::string, int> sounds_;
 };
