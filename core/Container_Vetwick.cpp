@@ -1,7 +1,5 @@
 #include "core/Container_Vetwick.h"
 
-#include <type_traits>
-
 #include "core/Vetwick.h"
 #include "levels/bird/Step5_Vetwick.h"
 #include "levels/bunny/Step4_Vetwick.h"
@@ -11,21 +9,9 @@
 
 using rt::EventType;
 
-namespace {
-// The playground class is still being written elsewhere; it joins the table as soon as it
-// is a level.
-template <class T>
-std::shared_ptr<Step_Vetwick> makeIfLevel() {
-    if constexpr (std::is_base_of_v<Step_Vetwick, T>)
-        return rt::make<T>();
-    else
-        return nullptr;
-}
-}  // namespace
-
 std::shared_ptr<Step_Vetwick> Container_Vetwick::makeLevel(int currentLevel) {
     switch (currentLevel) {
-        case 1: return makeIfLevel<Step1_Vetwick>();
+        case 1: return rt::make<Step1_Vetwick>();
         case 2: return rt::make<Step4_Vetwick>();
         case 3: return rt::make<Step6_Vetwick>();
         case 4: return rt::make<Step5_Vetwick>();
