@@ -739,9 +739,6 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     area(d, "hitroxydrop", 1, 1, L::hitroxydrop);
     area(d, "hitswing", 1, 1, L::hitswing);
     laterArea(d, "dropthem", 7, 7, L::dropthem);
-    // Clickable from the start but tapped only after the swing falls: it lies under the
-    // characters so that it never takes a tap meant for one of them.
-    area(d, "hitroxycharlie", 1, 1, L::hitroxycharlie);
 
     // ---- characters
     put<Mc_TommyGarden>(d, "tommy1", 1, 1, L::tommy1);
@@ -767,7 +764,10 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
     put<pemmifriends_608>(d, "PLJ", 5, 5, L::PLJ);
     put<Mc_FriendsClinic>(d, "friends", 7, 7, L::friends);
 
-    // ---- tap areas over the characters (they take the pointer only while clickable)
+    // ---- tap areas over the characters (they take the pointer only while clickable).
+    // hitroxycharlie is clickable from the start; nothing else is tapped in its corner
+    // until the cat and the bird land there, and then a tap on either must reach it.
+    area(d, "hitroxycharlie", 1, 1, L::hitroxycharlie);
     area(d, "hitFriends", 1, 1, L::hitFriends);
     area(d, "hitmerry", 1, 1, L::hitmerry);
     laterArea(d, "hitcar", 5, 7, L::hitcar);

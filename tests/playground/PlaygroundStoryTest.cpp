@@ -19,10 +19,29 @@ std::string expectedPanel(int levelTime, int score) {
 
 }  // namespace
 
+// Every pick and plain tap of the story can be made anywhere on the middle of its object:
+// no bubble, hand or other hit area in front of it takes the press.
 TEST(PlaygroundStory, AutoplayReachesThePanelWithAllTwentyFiveActions) {
     Session s;
     s.enterLevel1();
-    ASSERT_TRUE(s.playToPanel()) << s.err.str();
+    std::set<std::string> checked;
+    auto reachable = [&](const rt::AutoAction& a) {
+        Step1_Vetwick* lv = s.level();
+        if (lv->dragObject || Vetwick::levelup) return;  // drops are judged by overlap
+        rt::Ptr o = rt::headless::resolvePath(rt::stage(), a.path);
+        ASSERT_TRUE(o) << a.path;
+        const std::string want = a.path.substr(a.path.rfind('.') + 1);
+        rt::Rect b = o->bounds();
+        for (auto [fx, fy] : {std::pair{0.5, 0.5}, {0.3, 0.3}, {0.7, 0.3}, {0.3, 0.7}, {0.7, 0.7}}) {
+            rt::Point p{b.x + b.w * fx, b.y + b.h * fy};
+            rt::Ptr t = rt::stage().targetAt(p);
+            EXPECT_EQ(t ? t->name : "", want) << a.path << " at (" << p.x << ", " << p.y << ")";
+        }
+        checked.insert(a.path);
+    };
+    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }, 12000, reachable))
+        << s.err.str();
+    EXPECT_GE(checked.size(), 20u);
     Step1_Vetwick* lv = s.level();
     EXPECT_EQ(lv->gameScore, 2500);
     EXPECT_EQ(s.starting("score ").size(), 25u);
@@ -93,7 +112,9 @@ TEST(PlaygroundStory, PanelButtonsWaitForTheStarStrip) {
     // The panel is still coming in: Next does nothing yet.
     rt::DisplayObject* next = s.level()->find("levelUp.btnNext");
     ASSERT_NE(next, nullptr);
-    if (!next->bounds().empty) s.tap("levelUp.btnNext");
+    ASSERT_FALSE(next->bounds().empty);
+    rt::Point c = next->bounds().centre();
+    s.run("press " + std::to_string(int(c.x)) + " " + std::to_string(int(c.y)) + "\nrelease");
     EXPECT_EQ(s.run("expect screen level"), 0);
     EXPECT_EQ(Vetwick::currentLevel, 1);
 }
@@ -127,11 +148,13 @@ TEST(PlaygroundStory, TimeOutDuringTheWalkInCountsAsFinished) {
 TEST(PlaygroundStory, AClockRunOutInTheGardenLosesWithTheScoreSoFar) {
     Session s;
     s.enterLevel1();
+    ASSERT_TRUE(s.playUntil([&] { return s.level()->gameScore == 500; })) << s.err.str();
     Step1_Vetwick* lv = s.level();
     lv->levelTime = 1;
     lv->tempTime = 24;
     s.driver->tick(1);
-    EXPECT_EQ(s.run("expect screen youLose\nexpect field totalScore1 0"), 0) << s.err.str();
+    EXPECT_EQ(s.run("expect screen youLose\nexpect field totalScore1 500\nexpect text finalScore 500"), 0)
+        << s.err.str();
     EXPECT_EQ(s.starting("panel ").size(), 0u);
 }
 
