@@ -72,7 +72,10 @@ TEST(PlaygroundStory, ReplayStartsAFreshLevelWithItsMusicAgain) {
     s.enterLevel1();
     ASSERT_TRUE(s.playToPanel()) << s.err.str();
     const Step1_Vetwick* before = s.level();
-    std::size_t musicBefore = s.starting("music play ").size();
+    auto levelMusic = s.starting("music play ");
+    ASSERT_FALSE(levelMusic.empty());
+    const std::string firstMusic = levelMusic.back().substr(0, levelMusic.back().find(' ', 11));
+    std::size_t musicBefore = levelMusic.size();
     std::size_t seesawHints = s.starting("hint lhint h_seesaw").size();
     ASSERT_EQ(s.tap("levelUp.btnReplay"), 0) << s.err.str();
     ASSERT_EQ(s.run("expect screen level\nexpect field currentLevel 1\nexpect text txtTime 04:00"), 0)
@@ -89,7 +92,7 @@ TEST(PlaygroundStory, ReplayStartsAFreshLevelWithItsMusicAgain) {
     EXPECT_EQ(s.starting("hint lhint h_seesaw").size(), seesawHints + 1);
     auto music = s.starting("music play ");
     ASSERT_GT(music.size(), musicBefore) << "the replayed level starts its music again";
-    EXPECT_EQ(music.back().rfind("music play MUSIC_", 0), 0u);
+    EXPECT_EQ(music.back().rfind(firstMusic + " ", 0), 0u) << music.back() << " vs " << firstMusic;
     // And it can be played through again.
     ASSERT_TRUE(s.playToPanel()) << s.err.str();
     EXPECT_EQ(s.level()->gameScore, 2500);
