@@ -151,7 +151,7 @@ void Mc_TommyPlay::define(rt::Def<Mc_TommyPlay>& d) {
 void Mc_CharlieFlying::define(rt::Def<Mc_CharlieFlying>& d) {
     d.frames(4).label(1, "blank").label(2, "Jake to seesaw").label(3, "normal").label(4, "seesaw to swing");
     pg::stopFrames(d.raw(), 1, 4);
-    addLooks(d.raw(), 3, 3, {glyph(kBirdGlyph, kBird, 0, -18)});
+    addLooks(d.raw(), 3, 3, {glyph(kBirdGlyph, kBird)});
     d.child<Flyingjaketoseesaw_219>("anim", 2, 2).noMouse();
     d.child<Flyingseesawtoswing_220>("anim", 4, 4).noMouse();
 }

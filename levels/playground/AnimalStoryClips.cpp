@@ -40,7 +40,7 @@ void Flyingjaketoseesaw_219::define(rt::Def<Flyingjaketoseesaw_219>& d) {
     const rt::Point from = L::sub(L::jack1, L::charlie);
     d.frames(34);
     move(d, "bird", flyingBird(), 1, 17, plus(from, 0, -40), {-60, -150});
-    move(d, "bird", flyingBird(), 18, 34, {-60, -150}, {0, -18});
+    move(d, "bird", flyingBird(), 18, 34, {-60, -150}, {0, 0});
     d.script(34, [](Flyingjaketoseesaw_219& c) {
         c.stop();
         withLevel(c, kUp, [](Level& lv) {
@@ -66,7 +66,7 @@ void Flyingseesawtoswing_220::define(rt::Def<Flyingseesawtoswing_220>& d) {
     d.frames(34);
     std::vector<rt::Look> left = flyingBird();
     for (auto& l : left) l.mirror = true;
-    move(d, "bird", left, 1, 16, {0, -18}, {to.x / 2, -170});
+    move(d, "bird", left, 1, 16, {0, 0}, {to.x / 2, -170});
     move(d, "bird", left, 17, 32, {to.x / 2, -170}, to);
     d.script(4, [](Flyingseesawtoswing_220& c) {
         withLevel(c, kUp, [](Level& lv) { lv.playEffects("Flying"); });

@@ -20,7 +20,7 @@ constexpr rt::Point merry{110, 410};      // the merry-go-round
 constexpr rt::Point seesaw{620, 395};     // the seesaw's pivot
 constexpr rt::Point seesawLiam{550, 345}; // Liam's seat (left end)
 constexpr rt::Point seesawDog{690, 350};  // the dog's seat (right end)
-constexpr rt::Point seesawPerch{620, 345};  // where the bird sits on the seesaw
+constexpr rt::Point seesawPerch{620, 362};  // where the bird sits on the seesaw
 
 constexpr rt::Point pemmi1{425, 290};
 constexpr rt::Point pemmi2{280, 255};        // the top of the slide
@@ -40,7 +40,7 @@ constexpr rt::Point roxy1{330, 425};         // the cat after the fight
 constexpr rt::Point roxy2{70, 330};          // the cat under the fallen swing
 constexpr rt::Point roxy3{480, 335};         // the cat watching, then on the floor spot
 constexpr rt::Point roxy4{-200, 335};
-constexpr rt::Point charlie{620, 345};       // the flying bird's holder: its seesaw perch
+constexpr rt::Point charlie{620, 362};       // the flying bird's holder: its seesaw perch
 constexpr rt::Point charlie1{600, 445};      // the bird with the hurt leg
 constexpr rt::Point charlie2{150, 315};      // the bird under the fallen swing
 constexpr rt::Point skipping{225, 450};

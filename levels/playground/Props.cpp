@@ -176,10 +176,11 @@ void carin_615::define(rt::Def<carin_615>& d) {
     for (const rt::Look& l : carWithKids()) r.looks.push_back({5, 6, l});
     d.child<carentercopy_616>("anim", 2, 2);
     d.child<Mc_CarBody>("car", 3, 3);
-    d.child<Mc_CarDriveAway>("anim", 4, 4);
     d.child<cargoout_629>("anim", 7, 7);
-    // The open door while the children get in or out.
-    d.place("carIn", sprite({glyph("🚪", 44, 58, -4)}), 3, 6).noMouse();
+    // The open door while the children get in or out. On "go out side" the car has gone:
+    // the drive's pan shows it on the road.
+    d.place("carIn", sprite({glyph("🚪", 44, 58, -4)}), 3, 3).noMouse();
+    d.place("carIn", sprite({glyph("🚪", 44, 58, -4)}), 6, 6).noMouse();
 }
 
 // The car drives up with its horn, idles, and the heroine's picture asks for it.
@@ -214,12 +215,6 @@ void carentercopy_616::define(rt::Def<carentercopy_616>& d) {
     });
 }
 
-void Mc_CarDriveAway::define(rt::Def<Mc_CarDriveAway>& d) {
-    d.frames(10);
-    move(d, "car", carWithKids(), 1, 10, {0, 0}, {-560, 0});
-    d.script(10, [](Mc_CarDriveAway& c) { c.stop(); });
-}
-
 // The empty car leaves the clinic front; the door button lights up.
 void cargoout_629::define(rt::Def<cargoout_629>& d) {
     d.frames(7);
@@ -238,17 +233,16 @@ void cargoout_629::define(rt::Def<cargoout_629>& d) {
 
 void bgpancopy2_633::define(rt::Def<bgpancopy2_633>& d) {
     d.frames(8);
-    auto& r = d.raw();
-    addLooks(r, 1, 8,
-             {rt::Look::rect(800, 480, 0xbfe6ffff, 0, 400, 240),
-              rt::Look::rect(800, 170, 0x7cc46bff, 0, 400, 395),
-              rt::Look::rect(800, 70, 0x6d6d6dff, 0, 400, 400)});
+    // The road and the sky are the level's own drawing on this frame: only what passes by.
     for (int i = 0; i < 5; ++i) {
         double x = 120 + i * 170;
         move(d, "tree", {glyph(i % 2 ? "🌳" : "🏡", 90)}, 1, 8, {x + 160, 270}, {x - 160, 270});
     }
-    move(d, "car", carWithKids(), 1, 4, {400, 380}, {400, 372});
-    move(d, "car", carWithKids(), 5, 8, {400, 372}, {400, 380});
+    // Driving on to the right, past the houses.
+    std::vector<rt::Look> car = carWithKids();
+    car.front().mirror = true;
+    move(d, "car", car, 1, 4, {400, 398}, {400, 390});
+    move(d, "car", car, 5, 8, {400, 390}, {400, 398});
     d.script(8, [](bgpancopy2_633& c) {
         c.stop();
         withLevel(c, 1, [](Level& lv) { lv.backGroundPlayDone(); });

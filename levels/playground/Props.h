@@ -12,7 +12,6 @@ PG_CLIP(bathroombtncopy_562)        // `plussign`
 PG_CLIP(carin_615)                  // `car`
 PG_CLIP(Mc_CarBody)                 // the car's child `car`: 1 empty, 2 the children inside
 PG_CLIP(carentercopy_616)           // car "in": drives up
-PG_CLIP(Mc_CarDriveAway)            // car "go out side": drives off
 PG_CLIP(cargoout_629)               // car "goout": leaves the clinic front
 PG_CLIP(bgpancopy2_633)             // the level's frame 6: the drive
 PG_CLIP(Mc_FriendsClinic)           // `friends`: the group at the clinic door
