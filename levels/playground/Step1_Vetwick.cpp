@@ -1,9 +1,9 @@
 #include "levels/playground/Step1_Vetwick.h"
 
-#include "core/SoundController_Vetwick.h"
-#include "core/Vetwick.h"
 #include <tuple>
 
+#include "core/SoundController_Vetwick.h"
+#include "core/Vetwick.h"
 #include "core/clips/LevelKit.h"
 #include "levels/playground/AutoplayPlayground.h"
 #include "levels/playground/PlaygroundClips.h"
