@@ -181,3 +181,21 @@ TEST(PlaygroundStory, TheDoorTapClosesTheLevelToPauseAndPicks) {
     EXPECT_EQ(s.run("expect screen level"), 0);
     EXPECT_FALSE(lv->dragObject);
 }
+
+// A child who waits before every move lets the characters grow impatient (watching, tense,
+// sobbing, with their voices); every state still takes the next step and the story ends.
+TEST(PlaygroundStory, ASlowChildLetsEveryoneFretAndStillFinishes) {
+    Session s;
+    s.enterLevel1();
+    auto dawdle = [&](const rt::AutoAction&) { s.driver->tick(110); };
+    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }, 6000, dawdle))
+        << s.err.str();
+    EXPECT_EQ(s.level()->gameScore, 2500);
+    for (const char* voice : {"SOUND_WATCH", "SOUND_TENSED", "SOUND_SOB", "SOUND_LIAMTENSE",
+                              "SOUND_LIAMSOB", "SOUND_JAKETENSE", "SOUND_BUNNYTENSE",
+                              "SOUND_ROXYTENSE"}) {
+        bool heard = false;
+        for (auto& l : s.starting(std::string("sound play ") + voice + " ")) heard = !l.empty();
+        EXPECT_TRUE(heard) << voice;
+    }
+}
