@@ -517,8 +517,10 @@ int Driver::runAutoplay() {
                 if (m.screen != screen) continue;
                 Ptr o = resolvePath(stage(), m.path);
                 if (!o || !shownOnScreen(*o) || o->bounds().empty) continue;
-                trace("autoplay tap " + m.path);
-                tapAt(o->bounds().centre());
+                Point c = o->bounds().centre();
+                trace("autoplay tap " + m.path + " at " + std::to_string(int(c.x)) + "," +
+                      std::to_string(int(c.y)));
+                tapAt(c);
                 menuWaitUntil = stage().frameNumber() + 10;
                 acted = true;
                 break;
@@ -543,8 +545,9 @@ int Driver::runAutoplay() {
                                    : a.kind == AutoAction::Kind::Press ? "press"
                                    : a.kind == AutoAction::Kind::Move  ? "move"
                                                                        : "rub";
-                trace("autoplay " + kind + " " + a.path + (a.why.empty() ? "" : " " + a.why));
                 Point p = b.centre();
+                trace("autoplay " + kind + " " + a.path + " at " + std::to_string(int(p.x)) + "," +
+                      std::to_string(int(p.y)) + (a.why.empty() ? "" : " " + a.why));
                 switch (a.kind) {
                     case AutoAction::Kind::Tap: tapAt(p); break;
                     case AutoAction::Kind::Press:
