@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Headless autoplay speed: frames per CPU second with the trace off, and peak memory.
-#   bench/autoplay.sh [build-dir]     (default build/release; build it with ./run.sh or cmake)
+# Process start-up (loading the libraries and the game module) is measured on its own with a
+# one-frame script and taken out, so the figure is the autoplay's own frames.
+#   bench/autoplay.sh [build-dir]     (default build/release; ./run.sh builds it)
 set -euo pipefail
 bin="${1:-build/release}/bin/vetwick"
 frames=$("$bin" --headless --autoplay | tail -n 1 | cut -d' ' -f1)
-runs=20
-start=$(date +%s%N)
-out=$( { /usr/bin/time -f "%U %S %M" bash -c "for i in \$(seq $runs); do '$bin' --headless --autoplay --no-trace >/dev/null; done"; } 2>&1 )
-read -r user sys peak <<<"$(echo "$out" | tail -n 1)"
-cpu=$(echo "$user + $sys" | bc -l)
-echo "autoplay: $frames frames a run, $runs runs"
+runs=60
+one=$(mktemp)
+echo tick > "$one"
+cpu() { # CPU seconds (user + system) and peak KB of $runs runs of the given arguments
+  { /usr/bin/time -f "%U %S %M" bash -c "for i in \$(seq $runs); do '$bin' $* >/dev/null; done"; } 2>&1 | tail -n 1
+}
+read -r bu bs _ <<<"$(cpu --headless --no-trace --script "$one")"
+read -r au as peak <<<"$(cpu --headless --no-trace --autoplay)"
+rm -f "$one"
+own=$(echo "($au + $as) - ($bu + $bs)" | bc -l)
+echo "autoplay: $frames frames a run, $runs runs; start-up $(echo "($bu + $bs) * 1000 / $runs" | bc) ms CPU a run"
 printf "%.0f frames per CPU second (goal >= 50000), peak %d MB\n" \
-  "$(echo "$frames * $runs / $cpu" | bc -l)" "$((peak / 1024))"
+  "$(echo "$frames * $runs / $own" | bc -l)" "$((peak / 1024))"
