@@ -203,8 +203,8 @@ void collect(const DisplayObject& o, const Transform& t, std::optional<Rect> cli
         Rect window = t.apply(Rect::of(0, 0, o.scrollRect->w, o.scrollRect->h));
         clip = clip ? clip->intersected(window) : window;
     }
-    if (auto* snap = dynamic_cast<const Snapshot*>(&o)) {
-        for (const DrawItem& d : snap->items) {
+    if (const std::vector<DrawItem>* still = o.stillItems()) {
+        for (const DrawItem& d : *still) {
             DrawItem c = d;
             c.world = Transform{t.tx + d.world.tx * t.sx, t.ty + d.world.ty * t.sy,
                                 d.world.sx * t.sx, d.world.sy * t.sy};

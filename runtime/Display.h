@@ -113,6 +113,8 @@ public:
     // ---- own looks (drawn in order, under the children)
     std::vector<Look> looks;
     virtual const std::vector<Look>& currentLooks() const { return looks; }
+    // A still picture drawn under the looks (snapshots); nullptr for everything else.
+    virtual const std::vector<struct DrawItem>* stillItems() const { return nullptr; }
 
     // ---- tree
     DisplayObject* parent() const { return parent_; }
@@ -207,6 +209,7 @@ public:
     explicit Snapshot(const DisplayObject& source);
     std::string className() const override { return "Bitmap"; }
     bool canHoldChildren() const override { return false; }
+    const std::vector<DrawItem>* stillItems() const override { return &items; }
     std::vector<DrawItem> items;  // in the snapshot's own (stage-aligned) coordinates
     Rect box;
 };
