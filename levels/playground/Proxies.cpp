@@ -17,54 +17,54 @@ std::vector<rt::Look> trio(double size) {
 }
 }  // namespace
 
-void Mc_Dliam::define(rt::Def<Mc_Dliam>& d) {
+void Pg_Dliam::define(rt::Def<Pg_Dliam>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph(kLiam, kPerson), badge(kHappy)});
 }
 
-void Mc_Dtommy::define(rt::Def<Mc_Dtommy>& d) {
+void Pg_Dtommy::define(rt::Def<Pg_Dtommy>& d) {
     proxy(d, 2);
     addLooks(d.raw(), 1, 2, {glyph(kDog, kPet)});
     addLooks(d.raw(), 2, 2, {glyph(kMud, 16, -14, 8), glyph(kMud, 12, 16, 16), glyph(kMud, 14, 4, -14)});
 }
 
-void Mc_Dbunny::define(rt::Def<Mc_Dbunny>& d) {
+void Pg_Dbunny::define(rt::Def<Pg_Dbunny>& d) {
     proxy(d, 2);
     addLooks(d.raw(), 1, 2, {glyph(kBunny, kPet)});
     addLooks(d.raw(), 2, 2, {glyph(kHurt, 26, -14, 4)});
 }
 
-void Mc_Dpemmi1::define(rt::Def<Mc_Dpemmi1>& d) {
+void Pg_Dpemmi1::define(rt::Def<Pg_Dpemmi1>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph(kPemmi, kPerson), glyph(kBunny, 42, 16, 18), badge(kHappy)});
 }
 
-void Mc_Dliamtommy::define(rt::Def<Mc_Dliamtommy>& d) {
+void Pg_Dliamtommy::define(rt::Def<Pg_Dliamtommy>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph(kLiam, kPerson, -14, 0), glyph(kDog, 50, 30, 20), badge(kHappy, 20, -40)});
 }
 
-void Mc_Dskipping::define(rt::Def<Mc_Dskipping>& d) {
+void Pg_Dskipping::define(rt::Def<Pg_Dskipping>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph("🪢", 64)});
 }
 
-void Mc_Dfriends::define(rt::Def<Mc_Dfriends>& d) {
+void Pg_Dfriends::define(rt::Def<Pg_Dfriends>& d) {
     proxy(d, 2);
     for (const rt::Look& l : trio(64)) d.raw().looks.push_back({1, 2, l});
 }
 
-void Mc_Dball::define(rt::Def<Mc_Dball>& d) {
+void Pg_Dball::define(rt::Def<Pg_Dball>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph("⚽", 50)});
 }
 
-void Mc_Droxy::define(rt::Def<Mc_Droxy>& d) {
+void Pg_Droxy::define(rt::Def<Pg_Droxy>& d) {
     proxy(d, 1);
     addLooks(d.raw(), 1, 1, {glyph(kCat, 60)});
 }
 
-void Mc_Dcharlieleg::define(rt::Def<Mc_Dcharlieleg>& d) {
+void Pg_Dcharlieleg::define(rt::Def<Pg_Dcharlieleg>& d) {
     proxy(d, 2);
     addLooks(d.raw(), 1, 2, {glyph(kBirdGlyph, 56)});
     addLooks(d.raw(), 2, 2, {glyph(kHurt, 24, 14, 12)});

@@ -787,16 +787,16 @@ void Step1_Vetwick::define(rt::Def<Step1_Vetwick>& d) {
 
     // ---- carry proxies, parked off stage
     const Pose parked{-700, 240};
-    d.child<Mc_Dliam>("Dliam", 1, 7, parked);
-    d.child<Mc_Dtommy>("Dtommy", 1, 7, parked);
-    d.child<Mc_Dbunny>("Dbunny", 1, 7, parked);
-    d.child<Mc_Dpemmi1>("Dpemmi1", 1, 7, parked);
-    d.child<Mc_Dliamtommy>("Dliamtommy", 1, 7, parked);
-    d.child<Mc_Dskipping>("Dskipping", 1, 7, parked);
-    d.child<Mc_Dfriends>("Dfriends", 1, 7, parked);
-    d.child<Mc_Dball>("Dball", 1, 7, parked);
-    d.child<Mc_Droxy>("Droxy", 1, 7, parked);
-    d.child<Mc_Dcharlieleg>("Dcharlieleg", 1, 7, parked);
+    d.child<Pg_Dliam>("Dliam", 1, 7, parked);
+    d.child<Pg_Dtommy>("Dtommy", 1, 7, parked);
+    d.child<Pg_Dbunny>("Dbunny", 1, 7, parked);
+    d.child<Pg_Dpemmi1>("Dpemmi1", 1, 7, parked);
+    d.child<Pg_Dliamtommy>("Dliamtommy", 1, 7, parked);
+    d.child<Pg_Dskipping>("Dskipping", 1, 7, parked);
+    d.child<Pg_Dfriends>("Dfriends", 1, 7, parked);
+    d.child<Pg_Dball>("Dball", 1, 7, parked);
+    d.child<Pg_Droxy>("Droxy", 1, 7, parked);
+    d.child<Pg_Dcharlieleg>("Dcharlieleg", 1, 7, parked);
 
     placeTop(d, 1, 7);
 }
