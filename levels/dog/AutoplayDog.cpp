@@ -9,7 +9,7 @@ using H = HintAction;
 const Autoplay::Table kTable("Step7_Vetwick", {
     // hall
     {"h_sscope", H::PickDrop, "stethoscope", "hitfloor", 0, "dhint", "Dstethoscope"},
-    {"h_tommy2", H::PickDrop, "tommyhit", "hittub", 0, "dhint"},
+    {"h_tommy2", H::PickDrop, "tommy1.tommyhit", "hittub", 0, "dhint"},
     // bath room
     {"h_tommy3", H::PickDrop, "hittommy1", "hitfloor", 0, "dhint"},
     {"h_belt", H::Pick, "tub.belt", "", 0, "dhint"},
