@@ -87,7 +87,7 @@ std::string closeUpCue(const Step5_Vetwick& lv) {
         rt::Clip* c = lv.sceneClip(path);
         return c && c->visible && c->currentLabel() != "blank";
     };
-    if (pic == "h_dettol" && shows("legZoom.dettol")) return "legZoom.dettol";
+    if (pic == "h_dettol" && shows("legZoom.dettol")) return "legZoom.dettol.dettol";
     if (pic == "h_cotton" && lv.find("hitcotton") && lv.find("hitcotton")->mouseEnabled) return "hitcotton";
     if (pic == "h_nailcutter" && shows("legZoom.nailcutter")) return "legZoom.nailcutter";
     if (pic == "h_plaster") {

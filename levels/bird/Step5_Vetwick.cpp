@@ -415,6 +415,15 @@ bool Step5_Vetwick::dropRules() {
         }
         return false;
     }
+    if (p == "Dcharlielegbandage") {
+        if (jPic() != "h_charlie4" || !touches(carried, "jack.jackhit")) return false;
+        removeDragObject();
+        resetJHint();
+        sendTo("doctor", "lookroxy");
+        sendTo("jack", "jackwidcharlie");
+        updateScoreBar();
+        return true;
+    }
     if (p == "Dchilli") {
         if (!atEnd(Bubble::jhint) || jPic() != "h_chilli" || !touches(carried, "jack.jackhit")) return false;
         removeDragObject();

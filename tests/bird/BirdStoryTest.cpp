@@ -1,0 +1,29 @@
+// Level 4 played through by its autoplay, the way a child plays it.
+#include "tests/bird/BirdSession.h"
+
+namespace {
+
+using birdtest::Session;
+
+TEST(BirdStory, AutoplayReachesThePanelAndNextLeadsToCardFive) {
+    Session s;
+    s.enterLevel4();
+    Step5_Vetwick* lv = s.level();
+    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }))
+        << s.tail(200) << s.err.str();
+    lv = s.level();
+    EXPECT_EQ(lv->gameScore, 2600);
+    EXPECT_TRUE(lv->labelIs("jack", "happy"));
+    EXPECT_EQ(s.starting("panel stars=3 score=2600").size(), 1u) << s.tail();
+    // the story's counters are back at rest
+    EXPECT_EQ(lv->talkCount, 0);
+    EXPECT_EQ(lv->laughCount, 0);
+    EXPECT_EQ(lv->nailCount, 4);
+
+    ASSERT_EQ(s.tap("levelUp.btnNext"), 0) << s.err.str();
+    EXPECT_EQ(s.run("expect screen tutorial\nexpect field currentLevel 5\nexpect field isCharlie true"), 0)
+        << s.err.str();
+    EXPECT_EQ(Vetwick::totalScore3, 2600 + lv->bonusScore);
+}
+
+}  // namespace
