@@ -92,3 +92,42 @@ TEST(DogStory, AClockRunOutInTheBathLosesWithTheScoreSoFar) {
     EXPECT_EQ(s.run("expect screen youLose\nexpect field totalScore5 1000"), 0) << s.err.str();
     EXPECT_TRUE(s.starting("panel ").empty());
 }
+
+// The bath's own mechanics along the way: the running tap is drawn over Tommy and goes back
+// behind him, the doctor's bubble stays mirrored once turned, and the conditioner falls on
+// the first free spot of the four.
+TEST(DogStory, TapStackingMirroredBubbleAndConditionerSpots) {
+    Session s;
+    s.enterLevel5();
+    auto tapAboveTommy = [&]() -> int {
+        rt::Clip* tub = s.level()->sceneClip("tub");
+        std::size_t tap = tub->childIndex(s.level()->sceneClip("tub.tap"));
+        std::size_t tommy = tub->childIndex(s.level()->tommy());
+        return tap > tommy ? 1 : -1;
+    };
+    bool sawRunning = false, sawClosed = false, sawFirstDrop = false;
+    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }, 6000, [&] {
+        Step7_Vetwick& lv = *s.level();
+        if (!sawRunning && lv.hintLabel(Bubble::dhint) == "h_towel") {
+            sawRunning = true;
+            EXPECT_EQ(tapAboveTommy(), 1);
+            EXPECT_EQ(lv.sceneClip("tub.tap")->currentFrame(), 3);
+            EXPECT_LT(lv.bubbleClip(Bubble::dhint)->scaleX, 0);
+        }
+        if (!sawClosed && lv.hintLabel(Bubble::dhint) == "h_clean") {
+            sawClosed = true;
+            EXPECT_EQ(tapAboveTommy(), -1);
+            EXPECT_EQ(lv.sceneClip("tub.tap")->currentFrame(), 2);
+        }
+        if (!sawFirstDrop && lv.condCount == 1) {
+            sawFirstDrop = true;
+            EXPECT_GT(lv.sceneClip("tub.tommy3.condAct.c1")->currentFrame(), 1);
+            for (const char* c : {"c2", "c3", "c4"})
+                EXPECT_EQ(lv.sceneClip(std::string("tub.tommy3.condAct.") + c)->currentFrame(), 1) << c;
+            EXPECT_FALSE(lv.dragObject) << "the bottle leaves the finger while the drop falls";
+        }
+    })) << s.err.str();
+    EXPECT_TRUE(sawRunning && sawClosed && sawFirstDrop);
+    EXPECT_LT(s.level()->bubbleClip(Bubble::dhint)->scaleX, 0) << "mirrored for every later hint";
+    EXPECT_EQ(s.level()->condCount, 0);
+}
