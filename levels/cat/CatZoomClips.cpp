@@ -43,11 +43,17 @@ void teethRow(rt::ClipDef& d, int from, int to, double y, rt::Colour c, int skip
 }
 
 void face(rt::ClipDef& d, int from, int to) {
+    auto ear = [](double size, rt::Colour c, double x, double y) {
+        return Look::label("▲", size, c, size, size, x, y);
+    };
     cat::addLooks(d, from, to,
-                  {Look::ellipse(80, 90, kFurDark, -130, -120), Look::ellipse(80, 90, kFurDark, 130, -120),
-                   Look::ellipse(360, 300, kFur, 0, -6), Look::ellipse(46, 40, 0xffffffff, -64, -86),
+                  {ear(210, kFurDark, -116, -112), ear(210, kFurDark, 116, -112),
+                   Look::ellipse(360, 300, kFur, 0, -6),
+                   ear(92, 0xf7a8b8ff, -118, -136), ear(92, 0xf7a8b8ff, 118, -136), Look::ellipse(46, 40, 0xffffffff, -64, -86),
                    Look::ellipse(46, 40, 0xffffffff, 64, -86), Look::ellipse(18, 30, 0x222222ff, -64, -86),
                    Look::ellipse(18, 30, 0x222222ff, 64, -86), Look::ellipse(24, 16, 0xf28ca0ff, 0, -56),
+                   Look::rect(96, 3, 0x8a5a2bff, 1, -150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, -154, -28),
+                   Look::rect(96, 3, 0x8a5a2bff, 1, 150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, 154, -28),
                    Look::rect(210, 156, kMouth, 64, 0, 36), Look::ellipse(130, 54, kTongue, 0, 74)});
 }
 
