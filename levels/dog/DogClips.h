@@ -148,10 +148,10 @@ public:
 
 // Tommy on the examination table (`tommy1`): "normaldirty" with his tap area `tommyhit`,
 // or "blank".
-class TommyOnTable : public rt::Clip {
+class DogTommyOnTable : public rt::Clip {
 public:
-    RT_CLIP(TommyOnTable)
-    static void define(rt::Def<TommyOnTable>& d);
+    RT_CLIP(DogTommyOnTable)
+    static void define(rt::Def<DogTommyOnTable>& d);
 };
 
 // Tommy in the hall's tub (`tommy2`): "blank" or "normaldirty"; takes no presses.
@@ -196,18 +196,18 @@ DOG_TOMMY_CLIP(Tommy_cleaning_1242)
 DOG_TOMMY_CLIP(Tommy_leglicking_1234)
 DOG_TOMMY_CLIP(Tommy_normalcombing_1237)
 // Tommy standing for the conditioner: his picture with a `foam` to spread on.
-DOG_TOMMY_CLIP(TommyConditionerPose)
+DOG_TOMMY_CLIP(DogConditionerPose)
 // Tommy's coat layers: `foam` ("none", "soap" with the soap layer `mc`, "clean" with the
 // rinse), the soap layer (frames 1 empty to 6 full), a conditioner patch (frames 1 to 7),
 // a spread mark (frames 1 to 7, "end" on 7), `condAct` (frame 1 the drop spots,
 // "spreadConditioner" the marks), `body` and `water` (frame 2 wet).
-DOG_TOMMY_CLIP(TommyFoam)
-DOG_TOMMY_CLIP(SoapLayer)
-DOG_TOMMY_CLIP(ConditionerPatch)
-DOG_TOMMY_CLIP(SpreadMark)
-DOG_TOMMY_CLIP(ConditionerLayer)
-DOG_TOMMY_CLIP(TommyBody)
-DOG_TOMMY_CLIP(TommyWater)
+DOG_TOMMY_CLIP(DogTommyFoam)
+DOG_TOMMY_CLIP(DogSoapLayer)
+DOG_TOMMY_CLIP(DogConditionerPatch)
+DOG_TOMMY_CLIP(DogSpreadMark)
+DOG_TOMMY_CLIP(DogConditionerLayer)
+DOG_TOMMY_CLIP(DogTommyBody)
+DOG_TOMMY_CLIP(DogTommyWater)
 #undef DOG_TOMMY_CLIP
 
 // ============================================================================ bath room

@@ -123,7 +123,7 @@ void Step7_Vetwick::define(rt::Def<Step7_Vetwick>& d) {
     d.place("doctor1", [] { return rt::Ptr(std::make_shared<Mc_DoctorA_650>()); }, 1, 1,
             Pose{L::kDoctor1.x, L::kDoctor1.y}).noMouse();
     d.child<Mc_Tommy2_1100>("tommy2", 1, 1, Pose{L::kHallTub.x, L::kHallTub.y - 20});
-    d.child<TommyOnTable>("tommy1", 1, 1, Pose{L::kTommy1.x, L::kTommy1.y});
+    d.child<DogTommyOnTable>("tommy1", 1, 1, Pose{L::kTommy1.x, L::kTommy1.y});
     d.child<Mc_DoctorA_650>("doctor", 1, 1, Pose{L::kDoctor.x, L::kDoctor.y});
     d.child<Mc_Liamstand3_4hospital_1121>("liam", 1, 1, Pose{L::kLiam.x, L::kLiam.y});
     d.child<Mc_Liamstand3_4hospital_1121>("liam1", 1, 1, Pose{L::kLiam1.x, L::kLiam1.y});

@@ -42,7 +42,7 @@ bool loopDone(Step7_Vetwick& lv, rt::Clip& c, int limit, int from = 1) {
 
 template <class T>
 void body(rt::Def<T>& d, int to, Pose at = {}) {
-    d.template child<TommyBody>("body", 1, to, at);
+    d.template child<DogTommyBody>("body", 1, to, at);
     d.script(1, [](T& c) { childTo(c, "body", 2); });
 }
 // A glyph bobbing over frames from..to.
@@ -56,86 +56,86 @@ void bob(rt::Def<T>& d, int from, int to, const std::string& glyph, double x, do
 
 // ============================================================================ coat layers
 
-void TommyBody::define(rt::Def<TommyBody>& d) {
+void DogTommyBody::define(rt::Def<DogTommyBody>& d) {
     d.frames(2);
     d.look(Look::ellipse(100, 22, 0x00000022, 0, 52));
     d.look(Look::emoji("🐕", kTommySize, 0, 0));
     d.look(2, 2, Look::emoji("💧", 26, -38, -40));
     d.look(2, 2, Look::emoji("💧", 20, 40, -30));
-    d.script(1, [](TommyBody& c) { c.stop(); });
-    d.script(2, [](TommyBody& c) { c.stop(); });
+    d.script(1, [](DogTommyBody& c) { c.stop(); });
+    d.script(2, [](DogTommyBody& c) { c.stop(); });
 }
 
-void TommyWater::define(rt::Def<TommyWater>& d) {
+void DogTommyWater::define(rt::Def<DogTommyWater>& d) {
     d.frames(2);
     d.look(2, 2, Look::emoji("💦", 34, -20, -56));
     d.look(2, 2, Look::emoji("💦", 30, 30, -50));
-    d.script(1, [](TommyWater& c) { c.stop(); });
-    d.script(2, [](TommyWater& c) { c.stop(); });
+    d.script(1, [](DogTommyWater& c) { c.stop(); });
+    d.script(2, [](DogTommyWater& c) { c.stop(); });
 }
 
-void SoapLayer::define(rt::Def<SoapLayer>& d) {
+void DogSoapLayer::define(rt::Def<DogSoapLayer>& d) {
     d.frames(6);
     const double px[5] = {-40, 30, -10, 45, -50};
     const double py[5] = {-20, -28, 8, 10, 14};
     for (int i = 0; i < 5; ++i) d.look(i + 2, 6, Look::emoji("🫧", 34, px[i], py[i]));
-    d.script(1, [](SoapLayer& c) { c.stop(); });
+    d.script(1, [](DogSoapLayer& c) { c.stop(); });
 }
 
-void TommyFoam::define(rt::Def<TommyFoam>& d) {
+void DogTommyFoam::define(rt::Def<DogTommyFoam>& d) {
     d.frames(3).label(1, "none").label(2, "soap").label(3, "clean");
-    d.child<SoapLayer>("mc", 2, 2);
+    d.child<DogSoapLayer>("mc", 2, 2);
     d.child<Mc_BubbleApplycopydf_1203>("rinse", 3, 3);
-    for (int f : {1, 2, 3}) d.script(f, [](TommyFoam& c) { c.stop(); });
+    for (int f : {1, 2, 3}) d.script(f, [](DogTommyFoam& c) { c.stop(); });
 }
 
-void ConditionerPatch::define(rt::Def<ConditionerPatch>& d) {
+void DogConditionerPatch::define(rt::Def<DogConditionerPatch>& d) {
     d.frames(7);
     for (int f = 2; f <= 7; ++f)
         d.look(f, f, Look::ellipse(8 + 5 * f, 6 + 4 * f, 0xfff3d6ff - (7 - f) * 0x20, 0, 0));
-    d.script(1, [](ConditionerPatch& c) { c.stop(); });
+    d.script(1, [](DogConditionerPatch& c) { c.stop(); });
 }
 
-void SpreadMark::define(rt::Def<SpreadMark>& d) {
+void DogSpreadMark::define(rt::Def<DogSpreadMark>& d) {
     d.frames(7).label(7, "end");
     for (int f = 1; f <= 6; ++f) {
         d.look(f, f, Look::ellipse(L::kMarkW, L::kMarkH, 0xffffff33).outline(0x2ecc40ff, 3));
         d.look(f, f, Look::emoji(f < 4 ? "👆" : "✨", 22, 0, 0));
     }
-    d.script(1, [](SpreadMark& c) { c.stop(); });
+    d.script(1, [](DogSpreadMark& c) { c.stop(); });
 }
 
-void ConditionerLayer::define(rt::Def<ConditionerLayer>& d) {
+void DogConditionerLayer::define(rt::Def<DogConditionerLayer>& d) {
     d.frames(2).label(2, "spreadConditioner");
     for (int i = 0; i < 4; ++i)
         d.child<shampoodrop2_1211>("c" + std::to_string(i + 1), 1, 1, Pose{L::kSpotX[i], -6});
     const char* marks[4] = {"s11", "s22", "s33", "s44"};
-    for (int i = 0; i < 4; ++i) d.child<SpreadMark>(marks[i], 2, 2, Pose{L::kMarkX[i], 0});
+    for (int i = 0; i < 4; ++i) d.child<DogSpreadMark>(marks[i], 2, 2, Pose{L::kMarkX[i], 0});
     // The spreading band: its middle half is the row of marks.
     d.look(2, 2, Look::hitArea(8 * L::kMarkW, 2.5 * L::kMarkH));
-    d.script(1, [](ConditionerLayer& c) {
+    d.script(1, [](DogConditionerLayer& c) {
         c.stop();
         c.mouseEnabled = c.mouseChildren = false;
     });
-    d.script(2, [](ConditionerLayer& c) { c.stop(); });
+    d.script(2, [](DogConditionerLayer& c) { c.stop(); });
 }
 
-void TommyConditionerPose::define(rt::Def<TommyConditionerPose>& d) {
+void DogConditionerPose::define(rt::Def<DogConditionerPose>& d) {
     body(d, 1);
-    d.child<TommyFoam>("foam", 1, 1);
+    d.child<DogTommyFoam>("foam", 1, 1);
 }
 
 // ============================================================================ hall
 
-void TommyOnTable::define(rt::Def<TommyOnTable>& d) {
+void DogTommyOnTable::define(rt::Def<DogTommyOnTable>& d) {
     d.frames(2).label(1, "normaldirty").label(2, "blank");
     d.look(1, 1, Look::ellipse(100, 22, 0x00000022, 0, 52));
     d.look(1, 1, Look::emoji("🐕", kTommySize));
     d.look(1, 1, Look::emoji("🟤", 18, -30, -6));
     d.look(1, 1, Look::emoji("🟤", 14, 24, 10));
     d.hit("tommyhit", 1, 1, Pose{0, 10}, 110, 100);
-    d.script(1, [](TommyOnTable& c) { c.stop(); });
-    d.script(2, [](TommyOnTable& c) { c.stop(); });
+    d.script(1, [](DogTommyOnTable& c) { c.stop(); });
+    d.script(2, [](DogTommyOnTable& c) { c.stop(); });
 }
 
 void Mc_Tommy2_1100::define(rt::Def<Mc_Tommy2_1100>& d) {
@@ -182,7 +182,7 @@ const std::vector<TommyState>& tommyStates() {
         {"Soap rubbing", fig<Tommy_soaprub_1196>(), "", false, true, true},
         {"soapremove", fig<Tommy_soaprubremove_1204>(), "", false, true, true},
         {"shake1", fig<Tommy_shek2ndttym_1187>(), "", false, true, true},
-        {"Drop conditioner", fig<TommyConditionerPose>(), "", false, true, true},
+        {"Drop conditioner", fig<DogConditionerPose>(), "", false, true, true},
         {"cleaning", fig<Tommy_cleaning_1242>(), "", false, true, true},
         {"normalbelt1", nullptr, "", false, true, false},
         {"drying", nullptr, "💨", false, true, false},
@@ -221,8 +221,8 @@ void Mc_Tommystep2A_1184::define(rt::Def<Mc_Tommystep2A_1184>& d) {
     d.hit("thit", 1, n, Pose{0, 10}, 130, 100);
     const int cond = 18;  // "Drop conditioner"
     for (int i = 0; i < 4; ++i)
-        d.child<ConditionerPatch>("mc" + std::to_string(i + 1), cond, cond, Pose{L::kMarkX[i], 0});
-    d.child<ConditionerLayer>("condAct", cond, cond);
+        d.child<DogConditionerPatch>("mc" + std::to_string(i + 1), cond, cond, Pose{L::kMarkX[i], 0});
+    d.child<DogConditionerLayer>("condAct", cond, cond);
     d.script(1, [](Mc_Tommystep2A_1184& c) {
         c.stop();
         c.mouseEnabled = c.mouseChildren = false;
@@ -234,7 +234,7 @@ void Mc_Tommystep2A_1184::define(rt::Def<Mc_Tommystep2A_1184>& d) {
 
 void Tommy_jumpnearcurtain_1188::define(rt::Def<Tommy_jumpnearcurtain_1188>& d) {
     d.frames(30);
-    d.child<TommyBody>("body", 1, 30).tween(kAtCurtain);
+    d.child<DogTommyBody>("body", 1, 30).tween(kAtCurtain);
     d.script(1, [](Tommy_jumpnearcurtain_1188& c) {
         if (!dog3(c)) return;
         if (rt::DisplayObject* tub = c.ancestor(2)) {
@@ -265,7 +265,7 @@ void Tommy_jumpnearcurtain_1188::define(rt::Def<Tommy_jumpnearcurtain_1188>& d) 
 
 void Tommy_playcurtaincopy_1190::define(rt::Def<Tommy_playcurtaincopy_1190>& d) {
     d.frames(7);
-    d.child<TommyBody>("body", 1, 7, kAtCurtain);
+    d.child<DogTommyBody>("body", 1, 7, kAtCurtain);
     bob(d, 1, 7, "❗", kAtCurtain.x + 40, kAtCurtain.y - 60);
     d.script(7, [](Tommy_playcurtaincopy_1190& c) {
         c.stop();
@@ -279,8 +279,8 @@ void Tommy_playcurtaincopy_1190::define(rt::Def<Tommy_playcurtaincopy_1190>& d) 
 
 void Tommy_playcurtain_1191::define(rt::Def<Tommy_playcurtain_1191>& d) {
     d.frames(16);
-    d.child<TommyBody>("body", 1, 8, kAtCurtain).tween(Pose{kAtCurtain.x - 14, kAtCurtain.y - 18});
-    d.child<TommyBody>("body", 9, 16, Pose{kAtCurtain.x - 14, kAtCurtain.y - 18}).tween(kAtCurtain);
+    d.child<DogTommyBody>("body", 1, 8, kAtCurtain).tween(Pose{kAtCurtain.x - 14, kAtCurtain.y - 18});
+    d.child<DogTommyBody>("body", 9, 16, Pose{kAtCurtain.x - 14, kAtCurtain.y - 18}).tween(kAtCurtain);
     bob(d, 1, 16, "🎾", kAtCurtain.x - 50, kAtCurtain.y - 50, 26);
     d.script(11, [](Tommy_playcurtain_1191& c) {
         auto* lv = dog3(c);
@@ -312,8 +312,8 @@ void Tommy_showerani_1244::define(rt::Def<Tommy_showerani_1244>& d) {
 
 void Tommy_normalbeltwater_1194::define(rt::Def<Tommy_normalbeltwater_1194>& d) {
     d.frames(21);
-    d.child<TommyBody>("body", 1, 21);
-    d.child<TommyWater>("water", 1, 21);
+    d.child<DogTommyBody>("body", 1, 21);
+    d.child<DogTommyWater>("water", 1, 21);
     d.script(1, [](Tommy_normalbeltwater_1194& c) { childTo(c, "water", 2); });
     d.script(21, [](Tommy_normalbeltwater_1194& c) {
         c.stop();
@@ -326,8 +326,8 @@ namespace {
 template <class T>
 void shakeLooks(rt::Def<T>& d) {
     d.frames(5);
-    d.template child<TommyBody>("body", 1, 2, Pose{-8, 0});
-    d.template child<TommyBody>("body", 3, 5, Pose{8, 0});
+    d.template child<DogTommyBody>("body", 1, 2, Pose{-8, 0});
+    d.template child<DogTommyBody>("body", 3, 5, Pose{8, 0});
     d.script(1, [](T& c) { childTo(c, "body", 2); });
     d.script(3, [](T& c) { childTo(c, "body", 2); });
     for (int f = 1; f <= 5; ++f) {
@@ -414,7 +414,7 @@ void Tommy_dryingear_1241::define(rt::Def<Tommy_dryingear_1241>& d) {
 
 void Tommy_barkingbelt_1205::define(rt::Def<Tommy_barkingbelt_1205>& d) {
     d.frames(18);
-    d.child<TommyBody>("body", 1, 18);
+    d.child<DogTommyBody>("body", 1, 18);
     d.look(7, 14, kit::balloon(96, 40, 50, -74));
     d.look(7, 14, kit::balloonText("Woof!", 50, -75, 20));
     d.script(7, [](Tommy_barkingbelt_1205& c) {
@@ -435,8 +435,8 @@ template <class T>
 void jumpLooks(rt::Def<T>& d, int frames) {
     d.frames(frames);
     int half = frames / 2;
-    d.template child<TommyBody>("body", 1, half, Pose{0, 0}).tween(Pose{0, -60});
-    d.template child<TommyBody>("body", half + 1, frames, Pose{0, -60}).tween(Pose{0, 0});
+    d.template child<DogTommyBody>("body", 1, half, Pose{0, 0}).tween(Pose{0, -60});
+    d.template child<DogTommyBody>("body", half + 1, frames, Pose{0, -60}).tween(Pose{0, 0});
 }
 template <class T>
 void twinJump(rt::Def<T>& d, int loopFrame) {
@@ -502,13 +502,13 @@ void Tommy_eatingfoodcopy_1227::define(rt::Def<Tommy_eatingfoodcopy_1227>& d) {
 
 void Tommy_soaprub_1196::define(rt::Def<Tommy_soaprub_1196>& d) {
     body(d, 1);
-    d.child<TommyFoam>("foam", 1, 1);
+    d.child<DogTommyFoam>("foam", 1, 1);
 }
 
 void Tommy_soaprubremove_1204::define(rt::Def<Tommy_soaprubremove_1204>& d) {
-    d.child<TommyBody>("body", 1, 1);
-    d.child<TommyWater>("water", 1, 1);
-    d.child<TommyFoam>("foam", 1, 1);
+    d.child<DogTommyBody>("body", 1, 1);
+    d.child<DogTommyWater>("water", 1, 1);
+    d.child<DogTommyFoam>("foam", 1, 1);
     d.script(1, [](Tommy_soaprubremove_1204& c) {
         childTo(c, "body", 2);
         childTo(c, "water", 2);
@@ -535,7 +535,7 @@ void Tommy_cleaning_1242::define(rt::Def<Tommy_cleaning_1242>& d) {
 
 void Tommy_leglicking_1234::define(rt::Def<Tommy_leglicking_1234>& d) {
     d.frames(14);
-    d.child<TommyBody>("body", 1, 14);
+    d.child<DogTommyBody>("body", 1, 14);
     bob(d, 1, 14, "👅", 30, 30, 24);
     d.script(3, [](Tommy_leglicking_1234& c) {
         if (auto* lv = dog3(c)) lv->playEffects("BoneLick");
@@ -560,7 +560,7 @@ void Tommy_leglicking_1234::define(rt::Def<Tommy_leglicking_1234>& d) {
 
 void Tommy_normalcombing_1237::define(rt::Def<Tommy_normalcombing_1237>& d) {
     d.frames(11);
-    d.child<TommyBody>("body", 1, 11);
+    d.child<DogTommyBody>("body", 1, 11);
     d.child<dfdfjhndfodjg_1238>("strokes", 1, 11);
     d.script(11, [](Tommy_normalcombing_1237& c) {
         c.stop();
