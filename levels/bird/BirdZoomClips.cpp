@@ -34,9 +34,7 @@ void Charli_legzoom_941::define(rt::Def<Charli_legzoom_941>& d) {
         .tween(at(L::xrayPanel, 1));
     d.place("panel", panel(kW, kH, 0x1d2b3aff, 0x9fc9e3ff), 6, 10, at(L::xrayPanel, 1))
         .tween(at(L::xrayPanel, 0.2));
-    d.look(5, 5, Look::label("X-ray", 20, 0x9fc9e3ff, 120, 30, L::xrayPanel.x - 190, L::xrayPanel.y - 140).boldText());
-    d.look(5, 5, Look::emoji("🐦", 120, L::xrayPanel.x - 40, L::xrayPanel.y - 60));
-    d.look(5, 5, Look::rect(16, 150, 0xd7e6f2ff, 8, L::xrayPanel.x + 10, L::xrayPanel.y + 60));
+    d.child<Mc_XrayFilm>("film", 5, 5, at(L::xrayPanel)).noMouse();
     d.child<Mc_XrayScanHolder>("xrayanim", 5, 5, at(L::xrayPanel)).noMouse();
     d.child<Mc_XrayBoneHolder>("leganim", 5, 5, at(L::xrayPanel)).noMouse();
     d.script(1, [](Charli_legzoom_941& c) { c.stop(); });
@@ -59,6 +57,13 @@ void Charli_legzoom_941::frame10() {
     lv->sendTo("jack", "looktodoc");
     lv->sendToFrame("xray", 1);
     nextFrame();
+}
+
+void Mc_XrayFilm::define(rt::Def<Mc_XrayFilm>& d) {
+    d.look(Look::label("X-ray", 20, 0x9fc9e3ff, 120, 30, -190, -140).boldText());
+    d.look(Look::ellipse(150, 110, 0xd7e6f244, -10, -70).outline(0xd7e6f2ff, 3));
+    d.look(Look::rect(18, 160, 0xd7e6f2cc, 9, 10, 60));
+    d.look(Look::rect(120, 14, 0xd7e6f2cc, 7, 10, 140));
 }
 
 void Mc_XrayScanHolder::define(rt::Def<Mc_XrayScanHolder>& d) {
@@ -188,6 +193,8 @@ void Mc_CharlieLegClose::define(rt::Def<Mc_CharlieLegClose>& d) {
     d.look(Look::ellipse(150, 90, 0x5dade2ff, 0, -80).outline(0x2e86c1ff, 4));
     d.look(Look::rect(34, 170, 0xf5b041ff, 16, 0, 20).outline(0xca6f1eff, 3));
     d.look(Look::rect(210, 26, 0xf5b041ff, 13, 0, 112).outline(0xca6f1eff, 3));
+    for (double toe : {-100.0, -32.0, 36.0, 104.0})  // toes down to the nails
+        d.look(Look::rect(22, 30, 0xf5b041ff, 10, toe, 132).outline(0xca6f1eff, 2));
     d.look(1, 2, Look::ellipse(42, 42, 0xff6b6b88, 0, 10));
     d.look(3, 3, Look::ellipse(36, 36, 0xff6b6b66, 0, 10));
     for (int f = 1; f <= 6; ++f) d.script(f, [](Mc_CharlieLegClose& c) { c.stop(); });

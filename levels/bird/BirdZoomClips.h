@@ -15,6 +15,13 @@ public:
     void frame10();
 };
 
+// The x-ray film: the bird's leg bones glowing on the dark plate.
+class Mc_XrayFilm : public rt::Clip {
+public:
+    RT_CLIP(Mc_XrayFilm)
+    static void define(rt::Def<Mc_XrayFilm>& d);
+};
+
 // `xrayanim` and `leganim`: frame 1 empty, frame 2 holds the scan / the bone picture.
 class Mc_XrayScanHolder : public rt::Clip {
 public:
