@@ -71,8 +71,8 @@ void Roxy_facezoom_1035::define(rt::Def<Roxy_facezoom_1035>& d) {
     d.look(2, 9, Look::emoji("🔍", 34, 250, -134));
     d.child<Mc_Roxyinzoom_1036>("roxy1", 1, 10, Pose{0, 0});
     d.hit("hitcat", 1, 10, Pose{0, 34}, 200, 150);
-    d.hit("upperhit", 1, 10, Pose{0, kUpperY + 4}, 180, 56);
-    d.hit("lowerhit", 1, 10, Pose{0, kLowerY - 4}, 180, 56);
+    d.hit("upperhit", 1, 10, Pose{0, kUpperY + 4}, 180, 64);
+    d.hit("lowerhit", 1, 10, Pose{0, kLowerY - 4}, 180, 64);
     d.child<Fillbarcopy_847>("torchBar", 1, 10, Pose{12, -138});
     d.child<torch_793>("torch", 1, 10, Pose{-kToolX, kToolY[0]});
     d.child<Mc_CatPogo>("pogo", 1, 10, Pose{-kToolX, kToolY[1]});
