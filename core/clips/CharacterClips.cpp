@@ -113,7 +113,7 @@ void Mc_DoctorA_650::define(rt::Def<Mc_DoctorA_650>& d) {
     d.child<Mc_DoctorAnormaldialoghitopemmi_683>("greeting", 8, 8, rt::Pose{-70, -100});
     d.child<Mc_DoctorAnormaldialoghitopemmi_683>("greeting", 15, 15, rt::Pose{-70, -100});
     // Frames whose state may hold a level's own dialog clip.
-    for (int f : {9, 10, 11, 12, 13, 16, 17, 18, 19, 26, 27})
+    for (int f : {5, 9, 10, 11, 12, 13, 16, 17, 18, 19, 26, 27})
         d.place("dialog", dialogFor(kDoctor[f - 1].label), f, f, rt::Pose{0, 0});
 }
 

@@ -75,16 +75,19 @@ void Droppingdettole_829::frame23() {
 
 void Fillbarcopy_847::define(rt::Def<Fillbarcopy_847>& d) {
     constexpr double kW = 180, kH = 22;
-    d.frames(13);
-    d.look(Look::rect(kW + 8, kH + 8, kit::kPaper, (kH + 8) / 2).outline(kit::kRim, 2));
+    // Frames 1-13 fill the bar; 14, "blank", shows nothing (the cat's close-up puts the bar
+    // away there once the torch is done).
+    d.frames(14).label(14, "blank");
+    d.look(1, 13, Look::rect(kW + 8, kH + 8, kit::kPaper, (kH + 8) / 2).outline(kit::kRim, 2));
     for (int f = 2; f <= 13; ++f) {
         double w = std::max(kH, kW * std::min(f - 1, 11) / 11.0);
         d.look(f, f, Look::rect(w, kH, 0xffd23fff, kH / 2, -kW / 2 + w / 2, 0));
     }
-    d.look(Look::emoji("🔦", 30, -kW / 2 - 22, 0));
+    d.look(1, 13, Look::emoji("🔦", 30, -kW / 2 - 22, 0));
     d.script(1, [](Fillbarcopy_847& b) { b.stop(); });
     d.script(12, &Fillbarcopy_847::frame12);
     d.script(13, [](Fillbarcopy_847& b) { b.stop(); });
+    d.script(14, [](Fillbarcopy_847& b) { b.stop(); });
 }
 
 void Fillbarcopy_847::frame12() {
