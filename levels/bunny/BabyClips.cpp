@@ -1,0 +1,125 @@
+#include "levels/bunny/BabyClips.h"
+
+#include <algorithm>
+
+#include "core/SoundController_Vetwick.h"
+#include "core/Vetwick.h"
+#include "levels/bunny/BunnyLayout.h"
+#include "levels/bunny/DialogClips.h"
+
+using S = SoundController_Vetwick;
+using rt::Look;
+using rt::Pose;
+using namespace bn::art;
+namespace L = bunny::layout;
+
+namespace {
+
+constexpr int CRY = S::SOUND_CRY, SOB = S::SOUND_SOB, TENSED = S::SOUND_TENSED,
+              WATCH = S::SOUND_WATCH, LAUGH = S::SOUND_LAUGH;
+
+enum class Holds { Nothing, Bunny, HurtBunny };
+
+// One frame of the heroine: its label ("" none), whether its script stops her, the voices it
+// leaves running, the face badge, whether she holds the bunny in the frame's own art, and
+// the animation standing on the frame (with its instance name).
+struct BabyFrame {
+    const char* label;
+    enum { Stop, Go, None } script;
+    std::vector<int> keep;
+    const char* badge;
+    Holds holds;
+    rt::Factory anim;
+    const char* animName;
+};
+
+template <class C>
+rt::Factory fresh() {
+    return [] { return rt::Ptr(std::make_shared<C>()); };
+}
+
+// The heroine standing in her dress, with the badge of her state.
+void girl(rt::ClipDef& d, int f, const char* badge) {
+    constexpr rt::Colour kSkin = 0xf5c99bff, kDress = 0xff8fb1ff, kDressRim = 0xe0608aff;
+    bn::addLooks(d, f, f,
+                 {shadow(70, 0, 76), Look::rect(12, 26, kSkin, 5, -12, 62),
+                  Look::rect(12, 26, kSkin, 5, 12, 62), Look::ellipse(20, 10, 0xd9534fff, -13, 74),
+                  Look::ellipse(20, 10, 0xd9534fff, 13, 74),
+                  Look::rect(76, 64, kDress, 24, 0, 30).outline(kDressRim, 2),
+                  Look::ellipse(18, 30, kSkin, -36, 30), Look::ellipse(18, 30, kSkin, 36, 30),
+                  glyph(kPemmi, 88, 0, -28), badgeDisc(44, -62), badgeGlyph(badge, 44, -62)});
+}
+
+void frameScript(rt::Clip& c, bool stops, const std::vector<int>& keep) {
+    if (stops) c.stop();
+    auto* s = Vetwick::soundController;
+    if (!s) return;
+    for (int id : {CRY, SOB, TENSED, WATCH, LAUGH})
+        if (std::find(keep.begin(), keep.end(), id) == keep.end()) s->stopSound(id);
+}
+
+}  // namespace
+
+void Mc_Babystand3_4hospital_707::define(rt::Def<Mc_Babystand3_4hospital_707>& d) {
+    using H = Holds;
+    const BabyFrame frames[33] = {
+        /* 1*/ {"blank", BabyFrame::Stop, {}, "", H::Nothing, nullptr, ""},
+        /* 2*/ {"bunnynormal", BabyFrame::Go, {}, "🙂", H::Nothing,
+                fresh<Babystnd3_4normalwithbunnynormal_748>(), "inbaby"},
+        /* 3*/ {"hidoc", BabyFrame::Stop, {CRY, LAUGH}, "😊", H::Nothing,
+                fresh<Babywithbunnysayhidoct_734>(), "inbaby"},
+        /* 4*/ {"lookbunnylaugh", BabyFrame::Stop, {LAUGH}, "😂", H::Nothing, nullptr, ""},
+        /* 5*/ {"", BabyFrame::None, {}, "🙂", H::Nothing, nullptr, ""},
+        /* 6*/ {"happy1", BabyFrame::Stop, {LAUGH}, "😄", H::Nothing, fresh<Babystnd3_4laugh1_712>(),
+                "inbaby"},
+        /* 7*/ {"watch", BabyFrame::Stop, {WATCH}, "👀", H::Nothing, nullptr, ""},
+        /* 8*/ {"tense", BabyFrame::Stop, {TENSED}, "😟", H::Nothing, nullptr, ""},
+        /* 9*/ {"lookdoc", BabyFrame::Stop, {TENSED}, "🙂", H::HurtBunny, nullptr, ""},
+        /*10*/ {"sobbing", BabyFrame::Stop, {SOB}, "😭", H::Nothing, nullptr, ""},
+        /*11*/ {"Expnormalbunny1", BabyFrame::Go, {}, "🙂", H::HurtBunny, nullptr, ""},
+        /*12*/ {"Exptensebunny1", BabyFrame::Stop, {}, "😟", H::HurtBunny, nullptr, ""},
+        /*13*/ {"Expsobbingbunny1", BabyFrame::Stop, {SOB}, "😭", H::HurtBunny, nullptr, ""},
+        /*14*/ {"normal", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*15*/ {"normal1", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*16*/ {"lookbunny1", BabyFrame::Stop, {}, "👀", H::Nothing, nullptr, ""},
+        /*17*/ {"tense look doctor", BabyFrame::Stop, {TENSED}, "😟", H::Nothing,
+                fresh<Babystnd3_4tenselookdoc1_731>(), "look"},
+        /*18*/ {"look at jake", BabyFrame::Stop, {}, "👂", H::Nothing, nullptr, ""},
+        /*19*/ {"Say dont worry", BabyFrame::Stop, {}, "🥰", H::Bunny,
+                fresh<Babywithbunnymovehandcopy21_738>(), "comfort"},
+        /*20*/ {"lookbunny", BabyFrame::Stop, {}, "😮", H::Nothing, fresh<Babylookbunny_732>(), "look"},
+        /*21*/ {"Move hand over bunny", BabyFrame::Stop, {}, "🥰", H::Bunny,
+                fresh<Babywithbunnymovehandcopy1_735>(), "stroke"},
+        /*22*/ {"", BabyFrame::None, {}, "🙂", H::Nothing, nullptr, ""},
+        /*23*/ {"ty", BabyFrame::Stop, {}, "🥰", H::Nothing, fresh<Babywithbunnylumppick1_733>(), "inbaby"},
+        /*24*/ {"with bunny", BabyFrame::Stop, {}, "🙂", H::Bunny, nullptr, ""},
+        /*25*/ {"Expnormalbunny", BabyFrame::Stop, {}, "🙂", H::Bunny, nullptr, ""},
+        /*26*/ {"Exptensebunny", BabyFrame::Stop, {TENSED}, "😟", H::Bunny, nullptr, ""},
+        /*27*/ {"Expsobbingbunny", BabyFrame::Stop, {SOB}, "😭", H::Bunny, nullptr, ""},
+        /*28*/ {"", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*29*/ {"", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*30*/ {"", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*31*/ {"", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
+        /*32*/ {"", BabyFrame::Stop, {LAUGH}, "😄", H::Nothing, nullptr, ""},
+        /*33*/ {"", BabyFrame::Go, {}, "🙂", H::Nothing, nullptr, ""},
+    };
+    d.frames(33);
+    for (int f = 1; f <= 33; ++f) {
+        const BabyFrame& fr = frames[f - 1];
+        if (*fr.label) d.label(f, fr.label);
+        if (f != 1) girl(d.raw(), f, fr.badge);
+        if (fr.holds != Holds::Nothing) {
+            double s = kBunnyBed * kHeld;
+            d.look(f, f, glyph(kBunny, s, L::heldBunny.x, L::heldBunny.y));
+            if (fr.holds == Holds::HurtBunny)
+                d.look(f, f, glyph("🩸", 14, L::heldBunny.x - 12, L::heldBunny.y - 2));
+        }
+        if (fr.anim) d.place(fr.animName, fr.anim, f, f).noMouse();
+        if (fr.script == BabyFrame::None) continue;
+        const bool stops = fr.script == BabyFrame::Stop;
+        const std::vector<int> keep = fr.keep;
+        d.script(f, [stops, keep](Mc_Babystand3_4hospital_707& c) { frameScript(c, stops, keep); });
+    }
+    // Her hit area, over everything she shows.
+    d.hit("babyhit", 1, 33, Pose{0, 0}, 100, 140);
+}
