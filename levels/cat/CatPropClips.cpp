@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/SoundController_Vetwick.h"
 #include "levels/cat/CatKit.h"
 #include "levels/cat/Step6_Vetwick.h"
 

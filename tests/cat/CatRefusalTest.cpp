@@ -37,6 +37,9 @@ bool jOpen(const Step6_Vetwick& lv, const char* pic) { return lv.bubbleShows(Bub
 
 // A story point, the wrong taps tried there, and what else to check (may tick and look).
 struct Probe {
+    Probe(const char* n, std::function<bool(const Step6_Vetwick&)> w, std::vector<const char*> t,
+          std::function<void(Session&)> a = {})
+        : name(n), when(std::move(w)), taps(std::move(t)), also(std::move(a)) {}
     const char* name;
     std::function<bool(const Step6_Vetwick&)> when;
     std::vector<const char*> taps;
