@@ -203,10 +203,12 @@ void Babywithbunnylumppick1_733::define(rt::Def<Babywithbunnylumppick1_733>& d) 
 
 void Babystnd3_4laugh1_712::define(rt::Def<Babystnd3_4laugh1_712>& d) {
     d.frames(12);
-    const Pose down{L::heldBunny.x - 6, L::heldBunny.y - 8}, up{L::heldBunny.x - 6, L::heldBunny.y - 20};
-    d.child<BunnyHeld>("inbunny", 1, 6, down).tween(up).noMouse();
-    d.child<BunnyHeld>("inbunny", 7, 12, up).tween(down).noMouse();
-    for (int f = 1; f <= 12; ++f) d.look(f, f, glyph((f / 3) % 2 ? "🎶" : "✨", 22, -52, -60 - (f % 6) * 2));
+    // One held bunny for the whole loop, so that the bandages the level put on it stay.
+    d.child<BunnyHeld>("inbunny", 1, 12, Pose{L::heldBunny.x - 6, L::heldBunny.y - 8}).noMouse();
+    for (int f = 1; f <= 12; ++f) {
+        d.look(f, f, glyph((f / 3) % 2 ? "🎶" : "✨", 22, -52, -60 - (f % 6) * 2));
+        d.look(f, f, glyph("💖", 16, L::heldBunny.x + 24, L::heldBunny.y - 30 - (f % 6) * 3));
+    }
 }
 
 // ============================================================================ the doctor

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/Container_Vetwick.h"
+#include "core/CustomSound.h"
+#include "core/SoundController_Vetwick.h"
 #include "core/Vetwick.h"
 #include "levels/bunny/Step4_Vetwick.h"
 #include "runtime/headless/Driver.h"
@@ -130,6 +132,21 @@ public:
         int n = 0;
         for (auto& l : trace()) n += l == line;
         return n;
+    }
+
+    // The effect's channel is sounding.
+    bool playing(int sound) {
+        CustomSound* c = Vetwick::soundController ? Vetwick::soundController->sound(sound) : nullptr;
+        return c && c->_channel && driver->audio().isPlaying(*c->_channel);
+    }
+    rt::Clip* clip(const std::string& path) const { return level() ? level()->sceneClip(path) : nullptr; }
+    std::string label(const std::string& path) const {
+        rt::Clip* c = clip(path);
+        return c ? c->currentLabel() : "<none>";
+    }
+    int frame(const std::string& path) const {
+        rt::Clip* c = clip(path);
+        return c ? c->currentFrame() : 0;
     }
 
     std::ostringstream out, err;
