@@ -64,7 +64,8 @@ void proxy(rt::Def<T>& d, std::initializer_list<Look> looks) {
 
 // ============================================================================ tray and shelf
 
-void BunnyCotton::define(rt::Def<BunnyCotton>& d) { trayTool(d, {glyph("☁️", 50)}); }
+// The loose cotton ball lies on the cotton box (drawn by the room), slightly raised.
+void BunnyCotton::define(rt::Def<BunnyCotton>& d) { trayTool(d, {glyph("☁️", 46, 0, -8)}); }
 
 void BunnyEyeDropper::define(rt::Def<BunnyEyeDropper>& d) {
     trayTool(d, {});

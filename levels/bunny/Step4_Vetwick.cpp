@@ -118,8 +118,12 @@ void room(rt::Def<Step4_Vetwick>& d) {
     d.look(Look::rect(290, 16, kTrim, 8, 650, 354));
     d.look(Look::rect(280, 44, kSheet, 18, 650, 332).outline(kTrim, 3));
     d.look(Look::ellipse(66, 26, kWhite, 738, 312).outline(kTrim, 2));
-    // tool tray
+    // tool tray, with the box the cotton is taken from (the loose ball on it goes first)
     d.look(Look::rect(790, 80, kTray, 20, 400, 437).outline(kRim, 3));
+    d.look(Look::ellipse(80, 80, 0xffffffb0, L::cotton.x, L::cotton.y).outline(kRim, 2));
+    d.look(Look::rect(56, 30, 0xcfe8f7ff, 8, L::cotton.x, L::cotton.y + 14).outline(kTrim, 2));
+    d.look(Look::emoji("☁️", 24, L::cotton.x - 12, L::cotton.y - 2));
+    d.look(Look::emoji("☁️", 22, L::cotton.x + 12, L::cotton.y));
 }
 
 }  // namespace
