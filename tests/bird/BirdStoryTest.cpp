@@ -20,10 +20,11 @@ TEST(BirdStory, AutoplayReachesThePanelAndNextLeadsToCardFive) {
     EXPECT_EQ(lv->laughCount, 0);
     EXPECT_EQ(lv->nailCount, 4);
 
+    const int bonus = lv->bonusScore;  // Next drops the level
     ASSERT_EQ(s.tap("levelUp.btnNext"), 0) << s.err.str();
     EXPECT_EQ(s.run("expect screen tutorial\nexpect field currentLevel 5\nexpect field isCharlie true"), 0)
         << s.err.str();
-    EXPECT_EQ(Vetwick::totalScore3, 2600 + lv->bonusScore);
+    EXPECT_EQ(Vetwick::totalScore3, 2600 + bonus);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST(PlaygroundRefusal, ThePlusSignWaitsUntilItHasComeIn) {
     Step1_Vetwick& lv = *s.level();
     rt::Clip* plus = lv.sceneClip("plussign");
     ASSERT_NE(plus, nullptr);
+    rt::Ptr keep = plus->self();  // the tap may take it off the level
     int pressesBefore = 0;
     for (int i = 0; i < 400 && plus->currentFrame() < 5; ++i) {
         ASSERT_EQ(s.run(pressAt(L::plussign)), 0) << s.err.str();
@@ -139,6 +140,6 @@ TEST(PlaygroundRefusal, ThePlusSignWaitsUntilItHasComeIn) {
     EXPECT_GT(pressesBefore, 1) << "it comes in over a few frames";
     ASSERT_EQ(s.tap("plussign"), 0) << s.err.str();
     EXPECT_EQ(lv.gameScore, 2100);
-    EXPECT_FALSE(plus->visible);
+    EXPECT_TRUE(!plus->visible || !plus->onStage());
     EXPECT_GE(lv.currentFrame(), 2);
 }
