@@ -205,6 +205,15 @@ void Step4_Vetwick::setInitState() {
 }
 
 // ============================================================================ step tests
+//
+// The story, by step (the comments below use these numbers): 0 the greeting plays; 1 the
+// bunny onto the bed; 2-5 the stethoscope four times; 6 the torch over both eyes; 7 the
+// doctor explains; 8 the cotton into the water; 9 the wet cotton over the eyes; 10 the
+// dropper into the eye-drop bottle; 11 the drops; 12 the bunny back onto the bed; 13 the
+// carrot; 14 the antiseptic; 15 the antiseptic cotton; 16 the cream; 17 the face bandage;
+// 18 the syringe filled; 19 the syringe to the doctor; 20 the frightened bunny to the
+// heroine; 21 the bunny back onto the bed; 22 the ball; 23 the injection; 24 the body
+// bandage; 25 the bunny home into her arms.
 
 namespace {
 // A bubble *open* on a picture: at "end" and visible; *at end*: visible or not.

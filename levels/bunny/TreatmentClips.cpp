@@ -1,6 +1,7 @@
 #include "levels/bunny/TreatmentClips.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/SoundController_Vetwick.h"
 #include "levels/bunny/BunnyLayout.h"
@@ -325,8 +326,8 @@ void Mc_rabbit_playball_765::define(rt::Def<Mc_rabbit_playball_765>& d) {
     parts(d, 1, n);
     for (int f = 1; f <= n; ++f) {
         double t = (f - 1) / double(n);
-        double x = 40 * std::cos(2 * M_PI * t) - 6;
-        double y = -36 - 28 * std::abs(std::sin(2 * M_PI * t));
+        double x = 40 * std::cos(2 * std::numbers::pi * t) - 6;
+        double y = -36 - 28 * std::abs(std::sin(2 * std::numbers::pi * t));
         d.look(f, f, glyph("⚽", 28, x, y));
     }
     d.script(12, [](Mc_rabbit_playball_765& c) {
@@ -343,7 +344,7 @@ void Mc_rabbit_playballcopy_769::define(rt::Def<Mc_rabbit_playballcopy_769>& d) 
     constexpr rt::Point floor{L::ball1.x - L::bunny.x, L::ball1.y - L::bunny.y};
     for (int f = 1; f <= 10; ++f) {
         double k = (f - 1) / 9.0;
-        d.look(f, f, glyph("⚽", 28, 30 + (floor.x - 30) * k, -30 + (floor.y + 30) * k - 60 * std::sin(M_PI * k)));
+        d.look(f, f, glyph("⚽", 28, 30 + (floor.x - 30) * k, -30 + (floor.y + 30) * k - 60 * std::sin(std::numbers::pi * k)));
     }
     d.child<injectioncopy2_770>("", 1, 20, Pose{30, -6}).noMouse();
     d.look(8, 20, badgeDisc(40, -48, 36));
