@@ -121,7 +121,9 @@ TEST(BunnyClips, TalkLoopsCountOnTheSharedCounter) {
         s.driver->tick(1);
         EXPECT_EQ(lv->sceneClip(c.moved)->currentLabel(), c.after) << c.label << " from " << c.count;
         EXPECT_EQ(lv->talkCount, 0) << c.label << " from " << c.count;
-        if (*c.hint) EXPECT_EQ(linesSince(s, mark, c.hint), 1) << c.label;
+        if (*c.hint) {
+            EXPECT_EQ(linesSince(s, mark, c.hint), 1) << c.label;
+        }
         rt::stage().removeChild(lv.get());
     }
 }
@@ -176,7 +178,9 @@ TEST(BunnyClips, TreatmentAnimationsEndWhereTheStoryGoesOn) {
         s.driver->tick(1);
         EXPECT_EQ(bunny->currentLabel(), c.next) << c.label;
         EXPECT_EQ(linesSince(s, mark, "hint "), *c.hint ? 1 : 0) << c.label;
-        if (*c.hint) EXPECT_EQ(linesSince(s, mark, c.hint), 1) << c.label;
+        if (*c.hint) {
+            EXPECT_EQ(linesSince(s, mark, c.hint), 1) << c.label;
+        }
         if (*c.sound) {
             EXPECT_EQ(linesSince(s, mark, std::string("sound play ") + c.sound + " "), c.plays) << c.label;
             EXPECT_FALSE(s.playing(SoundController_Vetwick::soundIndex(c.sound)) &&
@@ -187,8 +191,9 @@ TEST(BunnyClips, TreatmentAnimationsEndWhereTheStoryGoesOn) {
             EXPECT_TRUE(lv->isCream);
             EXPECT_FALSE(lv->isWound);
         }
-        if (std::string(c.label) == "Jump baby hand")
+        if (std::string(c.label) == "Jump baby hand") {
             EXPECT_EQ(lv->sceneClip("baby1")->currentLabel(), "Say dont worry");
+        }
         Vetwick::soundController->stopAllSoundEffects();
         rt::stage().removeChild(lv.get());
     }

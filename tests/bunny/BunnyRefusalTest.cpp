@@ -82,7 +82,9 @@ TEST(BunnyRefusal, WrongPicksAndDropsAreRefusedAndTheStoryStillCompletes) {
             EXPECT_EQ(s.run(m.press), 0) << m.what << "\n" << s.err.str();
             EXPECT_EQ(lv.dragObject.name(), carried) << m.what;
             EXPECT_EQ(lv.gameScore, score) << m.what;
-            if (*m.untouched) EXPECT_EQ(s.frame(m.untouched), frame) << m.what;
+            if (*m.untouched) {
+                EXPECT_EQ(s.frame(m.untouched), frame) << m.what;
+            }
             if (rt::Clip* d = lv.dragObject.get()) {
                 // Still on the finger, centred on it.
                 rt::Point p = d->parent()->globalToLocal(rt::stage().pointer());
