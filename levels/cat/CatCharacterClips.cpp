@@ -117,17 +117,11 @@ void Mc_Jacknomalroxyatbeginining_1003::define(rt::Def<Mc_Jacknomalroxyatbeginin
     d.frames(11);
     talking(d.raw(), 1, 11, "Hello doctor!", 0, 0);
     d.script(11, [](Mc_Jacknomalroxyatbeginining_1003& c) {
-        Step6_Vetwick* lv = cat::level(c, 2);
-        if (!lv) {
-            c.stop();
-            return;
-        }
-        auto keep = lv->self();
-        cat::testFirst(c, lv->talkCount, 2, [lv] {
+        cat::talkLoop(c, 2, 2, [](Step6_Vetwick& lv) {
             // The bubble's picture moves on while the bubble stays closed.
-            lv->sendTo("jhint.hint", "h_jack");
-            lv->sendTo("hand", "hand_jack");
-            lv->sendTo("jack", "Expnormalroxy");
+            lv.sendTo("jhint.hint", "h_jack");
+            lv.sendTo("hand", "hand_jack");
+            lv.sendTo("jack", "Expnormalroxy");
         });
     });
 }
@@ -184,17 +178,11 @@ void Mc_Jacklaughafterzoom_892::define(rt::Def<Mc_Jacklaughafterzoom_892>& d) {
         d.look(f, f, glyph(kSparkle, 22, -30, 10 + lift));
     }
     d.script(9, [](Mc_Jacklaughafterzoom_892& c) {
-        Step6_Vetwick* lv = cat::level(c, 2);
-        if (!lv) {
-            c.stop();
-            return;
-        }
-        auto keep = lv->self();
-        cat::testFirst(c, lv->talkCount, 2, [lv] {
-            lv->showDHint("h_opener6");
-            lv->setDHintPos(320, 99);
-            lv->sendTo("doctor", "normal");
-            lv->sendTo("jack", "normal");  // ends his laugh
+        cat::talkLoop(c, 2, 2, [](Step6_Vetwick& lv) {
+            lv.showDHint("h_opener6");
+            lv.setDHintPos(320, 99);
+            lv.sendTo("doctor", "normal");
+            lv.sendTo("jack", "normal");  // ends his laugh
         });
     });
 }

@@ -57,6 +57,16 @@ void testFirst(rt::Clip& c, int& count, int limit, const std::function<void()>& 
     }
 }
 
+void talkLoop(rt::Clip& c, int steps, int limit, const std::function<void(Step6_Vetwick&)>& done) {
+    Step6_Vetwick* lv = level(c, steps);
+    if (!lv) {
+        c.stop();
+        return;
+    }
+    auto keep = lv->self();
+    testFirst(c, lv->talkCount, limit, [&] { done(*lv); });
+}
+
 void raiseCount(int& count) { ++count; }
 
 void testRaised(rt::Clip& c, int& count, int limit) {

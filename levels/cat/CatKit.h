@@ -40,6 +40,10 @@ void stateFrames(rt::ClipDef& d, const std::vector<int>& voices, int from, int t
 // A limit of N gives N + 1 passes from 0.
 void testFirst(rt::Clip& c, int& count, int limit, const std::function<void()>& done);
 
+// testFirst on the talk count of the cat level `steps` up, `done` running on that level;
+// a clip outside the level just stops.
+void talkLoop(rt::Clip& c, int steps, int limit, const std::function<void(Step6_Vetwick&)>& done);
+
 // Raise, then test: the early frame raises; the test frame at `limit` or more sets the count
 // to 0 and lets the clip play on; below it the clip plays again from "continuetalk".
 void raiseCount(int& count);

@@ -123,21 +123,15 @@ void Roxy_normalmouthcamera_1009::define(rt::Def<Roxy_normalmouthcamera_1009>& d
         if (f == 3 || f == 4) d.look(f, f, glyph("⚡", 28, 26, 0));
     }
     d.script(7, [](Roxy_normalmouthcamera_1009& c) {
-        Step6_Vetwick* lv = cat::level(c, 2);
-        if (!lv) {
-            c.stop();
-            return;
-        }
-        auto keep = lv->self();
-        cat::testFirst(c, lv->talkCount, 2, [lv] {
-            lv->sendTo("doctor", "normal");
-            lv->sendTo("jack", "normal");
-            rt::Clip* zoom = lv->sceneClip("roxyZoom");
+        cat::talkLoop(c, 2, 2, [](Step6_Vetwick& lv) {
+            lv.sendTo("doctor", "normal");
+            lv.sendTo("jack", "normal");
+            rt::Clip* zoom = lv.sceneClip("roxyZoom");
             if (!zoom) return;
             zoom->gotoAndPlay(2);
             for (const char* t : {"jet", "sucker", "cutter", "brush", "pogo", "torch"})
-                lv->sendTo(std::string("roxyZoom.") + t, "blank");
-            lv->sendToFrame("roxyZoom.roxy1", 3);  // the germ view
+                lv.sendTo(std::string("roxyZoom.") + t, "blank");
+            lv.sendToFrame("roxyZoom.roxy1", 3);  // the germ view
         });
     });
 }

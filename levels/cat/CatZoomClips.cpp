@@ -237,16 +237,10 @@ void Roxy_mouthinzoomopener_1039::define(rt::Def<Roxy_mouthinzoomopener_1039>& d
         }
     }
     d.script(10, [](Roxy_mouthinzoomopener_1039& c) {
-        Step6_Vetwick* lv = cat::level(c, 3);
-        if (!lv) {
-            c.stop();
-            return;
-        }
-        auto keep = lv->self();
-        cat::testFirst(c, lv->talkCount, 4, [lv] {
+        cat::talkLoop(c, 3, 4, [](Step6_Vetwick& lv) {
             cat::cut(S::SOUND_GERMATTACK);
             cat::cut(S::SOUND_GERMDANCE);
-            if (rt::Clip* z = lv->sceneClip("roxyZoom")) z->gotoAndPlay("zoomout");
+            if (rt::Clip* z = lv.sceneClip("roxyZoom")) z->gotoAndPlay("zoomout");
         });
     });
 }
