@@ -7,6 +7,9 @@
 using S = SoundController_Vetwick;
 using namespace pg::art;
 using pg::addLooks;
+using pg::at;
+using pg::move;
+using pg::replay;
 using pg::withLevel;
 using Level = Step1_Vetwick;
 namespace L = pg::layout;
@@ -15,18 +18,7 @@ namespace {
 // Every clip here sits in a scene child of the level.
 constexpr int kUp = 2;
 
-rt::Pose at(rt::Point p, double s = 1) { return {p.x, p.y, s, s}; }
 rt::Point plus(rt::Point a, double dx, double dy) { return {a.x + dx, a.y + dy}; }
-
-// A moving figure: one sprite, tweened from `a` to `b` over frames from..to.
-template <class T>
-void move(rt::Def<T>& d, const char* name, std::vector<rt::Look> looks, int from, int to,
-          rt::Point a, rt::Point b, double sa = 1, double sb = 1) {
-    d.place(name, sprite(std::move(looks)), from, to, at(a, sa)).tween(at(b, sb)).noMouse();
-}
-
-// Replays the clip from frame 1, whose script runs again.
-void replay(rt::Clip& c) { c.gotoAndPlay(1); }
 
 std::vector<rt::Look> bird() { return {glyph(kBirdGlyph, kBird)}; }
 std::vector<rt::Look> flyingBird() { return {glyph(kBirdGlyph, kBird), glyph("💨", 20, 26, 6)}; }

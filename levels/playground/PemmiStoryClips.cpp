@@ -7,6 +7,7 @@
 using S = SoundController_Vetwick;
 using namespace pg::art;
 using pg::addLooks;
+using pg::replay;
 using pg::withLevel;
 using Level = Step1_Vetwick;
 
@@ -21,9 +22,6 @@ rt::Factory girlWithBunny(const char* face, bool hurt = false) {
     if (hurt) l.push_back(glyph(kHurt, 22, 26, 8));
     return sprite(l);
 }
-
-// Replays the clip from frame 1, whose script runs again.
-void replay(rt::Clip& c) { c.gotoAndPlay(1); }
 }  // namespace
 
 void Mc_InjuredBunnyInArms::define(rt::Def<Mc_InjuredBunnyInArms>& d) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/Clip.h"
@@ -128,6 +129,21 @@ inline const char* const kYes = "👍";
 inline const char* const kNo = "✋";
 inline const char* const kMud = "🟤";
 }  // namespace art
+
+// ---------------------------------------------------------------- motion
+
+// A pose at `p`, scaled by `s` both ways.
+inline rt::Pose at(rt::Point p, double s = 1) { return {p.x, p.y, s, s}; }
+
+// A moving figure: one sprite, tweened from `a` to `b` over frames from..to.
+template <class T>
+void move(rt::Def<T>& d, const char* name, std::vector<rt::Look> looks, int from, int to,
+          rt::Point a, rt::Point b, double sa = 1, double sb = 1) {
+    d.place(name, art::sprite(std::move(looks)), from, to, at(a, sa)).tween(at(b, sb)).noMouse();
+}
+
+// Replays the clip from frame 1, whose script runs again.
+inline void replay(rt::Clip& c) { c.gotoAndPlay(1); }
 
 }  // namespace pg
 

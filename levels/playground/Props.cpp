@@ -9,19 +9,13 @@
 using S = SoundController_Vetwick;
 using namespace pg::art;
 using pg::addLooks;
+using pg::at;
+using pg::move;
 using pg::withLevel;
 using Level = Step1_Vetwick;
 namespace L = pg::layout;
 
 namespace {
-rt::Pose at(rt::Point p, double s = 1) { return {p.x, p.y, s, s}; }
-
-template <class T>
-void move(rt::Def<T>& d, const char* name, std::vector<rt::Look> looks, int from, int to,
-          rt::Point a, rt::Point b, double sa = 1, double sb = 1) {
-    d.place(name, sprite(std::move(looks)), from, to, at(a, sa)).tween(at(b, sb)).noMouse();
-}
-
 // Pointer-free: drawn on top of things a child taps, never in their way.
 void passThrough(rt::Clip& c) {
     c.mouseEnabled = false;
