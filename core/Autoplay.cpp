@@ -26,6 +26,31 @@ std::vector<Ask> asksOf(const LevelFramework& level) {
         out.push_back({"hand", hand->currentLabel()});
     return out;
 }
+
+struct Cues {
+    std::weak_ptr<rt::DisplayObject> level;
+    LevelFramework* raw = nullptr;
+    std::function<rt::AutoAction()> common, cue;
+    std::uint64_t lastFrame = 0;
+    std::string lastPath;
+    bool acted = false;
+
+    static constexpr std::uint64_t kSettle = 6, kRepeat = 100;
+
+    rt::AutoAction next() {
+        auto keep = level.lock();
+        if (!keep || raw->isDismantled()) return {};
+        std::uint64_t now = rt::runtime().frame();
+        if (acted && now < lastFrame + kSettle) return {};
+        rt::AutoAction a = cue();
+        if (a.kind == rt::AutoAction::Kind::Wait) return common ? common() : rt::AutoAction{};
+        if (a.path == lastPath && now < lastFrame + kRepeat) return {};
+        lastPath = a.path;
+        lastFrame = now;
+        acted = true;
+        return a;
+    }
+};
 }  // namespace
 
 Table::Table(const char* levelClass, std::vector<HintAction> rows) : levelClass_(levelClass) {
@@ -136,6 +161,16 @@ rt::AutoAction Player::next() {
 std::function<rt::AutoAction()> hookFor(LevelFramework& level) {
     auto player = std::make_shared<Player>(level);
     return [player] { return player->next(); };
+}
+
+std::function<rt::AutoAction()> withCues(LevelFramework& level, std::function<rt::AutoAction()> common,
+                                         std::function<rt::AutoAction()> cue) {
+    auto cues = std::make_shared<Cues>();
+    cues->level = level.weak_from_this();
+    cues->raw = &level;
+    cues->common = std::move(common);
+    cues->cue = std::move(cue);
+    return [cues] { return cues->next(); };
 }
 
 }  // namespace Autoplay

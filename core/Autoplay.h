@@ -104,4 +104,11 @@ private:
 // The hook for rt::runtime().hooks.autoplay: a Player on this level (Wait once it is gone).
 std::function<rt::AutoAction()> hookFor(LevelFramework& level);
 
+// A level's own cues, for steps that show no bubble and no guide hand, answered before
+// `common`: `cue` returns Wait when none stands. Paced like the Player: nothing for a few
+// frames after a cue, and the same cue (same path) again only after a longer pause. `cue` is
+// only asked while the level is alive.
+std::function<rt::AutoAction()> withCues(LevelFramework& level, std::function<rt::AutoAction()> common,
+                                         std::function<rt::AutoAction()> cue);
+
 }  // namespace Autoplay

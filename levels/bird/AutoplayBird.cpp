@@ -37,35 +37,6 @@ const Autoplay::Table kTable("Step5_Vetwick", {
     row("h_charlie4", H::PickDrop, "charlie2.charliehit", "jack.jackhit", "jhint"),
 });
 
-struct Cues {
-    std::weak_ptr<rt::DisplayObject> level;
-    Step5_Vetwick* raw;
-    std::function<rt::AutoAction()> common;
-    std::uint64_t lastFrame = 0;
-    std::string lastPath;
-    bool acted = false;
-
-    static constexpr std::uint64_t kSettle = 6, kRepeat = 100;
-
-    rt::AutoAction next() {
-        auto keep = level.lock();
-        if (!keep || raw->isDismantled()) return {};
-        std::uint64_t now = rt::runtime().frame();
-        if (acted && now < lastFrame + kSettle) return {};
-        std::string path = BirdAutoplay::closeUpCue(*raw);
-        if (path.empty()) return common ? common() : rt::AutoAction{};
-        if (path == lastPath && now < lastFrame + kRepeat) return {};
-        lastPath = path;
-        lastFrame = now;
-        acted = true;
-        rt::AutoAction a;
-        a.kind = rt::AutoAction::Kind::Tap;
-        a.path = path;
-        a.why = "close-up " + raw->dPic();
-        return a;
-    }
-};
-
 }  // namespace
 
 namespace BirdAutoplay {
@@ -100,11 +71,16 @@ std::string closeUpCue(const Step5_Vetwick& lv) {
 }
 
 std::function<rt::AutoAction()> hook(Step5_Vetwick& level, std::function<rt::AutoAction()> common) {
-    auto cues = std::make_shared<Cues>();
-    cues->level = level.weak_from_this();
-    cues->raw = &level;
-    cues->common = std::move(common);
-    return [cues] { return cues->next(); };
+    Step5_Vetwick* lv = &level;
+    return Autoplay::withCues(level, std::move(common), [lv] {
+        rt::AutoAction a;
+        std::string path = closeUpCue(*lv);
+        if (path.empty()) return a;
+        a.kind = rt::AutoAction::Kind::Tap;
+        a.path = path;
+        a.why = "close-up " + lv->dPic();
+        return a;
+    });
 }
 
 }  // namespace BirdAutoplay

@@ -34,85 +34,56 @@ const Autoplay::Table kTable("Step6_Vetwick", {
     {"h_roxy11", H::PickDrop, "roxy1", "jack.jackhit", 0, "jhint"},
 });
 
-struct Cues {
-    std::weak_ptr<rt::DisplayObject> level;
-    Step6_Vetwick* raw = nullptr;
-    std::function<rt::AutoAction()> common;
-    std::uint64_t lastFrame = 0;
-    std::string lastKey;
-    bool acted = false;
-
-    static constexpr std::uint64_t kSettle = 6, kRepeat = 100;
-
-    // The action a cue without bubble or hand asks for; Wait when none stands.
-    rt::AutoAction ownCue(Step6_Vetwick& lv) const {
-        using K = rt::AutoAction::Kind;
-        rt::AutoAction a;
-        if (Vetwick::levelup || Vetwick::Paused || !lv.zoomAtActivity()) return a;
-        if (lv.dragObject) {
-            // Upper jaw clean: the second jaw is next.
-            rt::Clip* up = lv.sceneClip("roxyZoom.roxy1.teeth.upper");
-            if (lv.dragObject.name() == "Dbrush" && up && up->currentFrame() >= 6) {
-                a.kind = K::Rub;
-                a.path = "roxyZoom.lowerhit";
-                a.count = 6;
-                a.why = "cue second jaw";
-            }
-            return a;
-        }
-        // The glowing tool of the close-up.
-        struct Tool {
-            const char* holder;
-            const char* tap;
-        };
-        static const Tool tools[] = {{"roxyZoom.pogo", "roxyZoom.pogo.paste1"},
-                                     {"roxyZoom.brush", "roxyZoom.brush"},
-                                     {"roxyZoom.jet", "roxyZoom.jet"},
-                                     {"roxyZoom.sucker", "roxyZoom.sucker"},
-                                     {"roxyZoom.cutter", "roxyZoom.cutter"}};
-        for (const Tool& t : tools) {
-            rt::Clip* c = lv.sceneClip(t.holder);
-            if (!c || c->filters.empty() || c->currentLabel() == "blank" || !lv.find(t.tap)) continue;
-            a.kind = K::Tap;
-            a.path = t.tap;
-            a.why = std::string("cue glow ") + t.holder;
-            return a;
-        }
-        // The new tooth, offered on the main stage.
-        if (lv.picture() == "h_teeth" && lv.labelIs("teeth", "activity")) {
-            a.kind = K::Tap;
-            a.path = "teeth.hitteeth";
-            a.why = "cue new tooth";
+// The action a cue without bubble or hand asks for; Wait when none stands.
+rt::AutoAction ownCue(Step6_Vetwick& lv) {
+    using K = rt::AutoAction::Kind;
+    rt::AutoAction a;
+    if (Vetwick::levelup || Vetwick::Paused || !lv.zoomAtActivity()) return a;
+    if (lv.dragObject) {
+        // Upper jaw clean: the second jaw is next.
+        rt::Clip* up = lv.sceneClip("roxyZoom.roxy1.teeth.upper");
+        if (lv.dragObject.name() == "Dbrush" && up && up->currentFrame() >= 6) {
+            a.kind = K::Rub;
+            a.path = "roxyZoom.lowerhit";
+            a.count = 6;
+            a.why = "cue second jaw";
         }
         return a;
     }
-
-    rt::AutoAction next() {
-        auto keep = level.lock();
-        if (!keep || raw->isDismantled()) return {};
-        std::uint64_t now = rt::runtime().frame();
-        if (acted && now < lastFrame + kSettle) return {};
-        rt::AutoAction a = ownCue(*raw);
-        if (a.kind == rt::AutoAction::Kind::Wait) return common ? common() : rt::AutoAction{};
-        std::string key = a.why + "|" + a.path;
-        if (key == lastKey && now < lastFrame + kRepeat) return {};
-        lastKey = key;
-        lastFrame = now;
-        acted = true;
+    // The glowing tool of the close-up.
+    struct Tool {
+        const char* holder;
+        const char* tap;
+    };
+    static const Tool tools[] = {{"roxyZoom.pogo", "roxyZoom.pogo.paste1"},
+                                 {"roxyZoom.brush", "roxyZoom.brush"},
+                                 {"roxyZoom.jet", "roxyZoom.jet"},
+                                 {"roxyZoom.sucker", "roxyZoom.sucker"},
+                                 {"roxyZoom.cutter", "roxyZoom.cutter"}};
+    for (const Tool& t : tools) {
+        rt::Clip* c = lv.sceneClip(t.holder);
+        if (!c || c->filters.empty() || c->currentLabel() == "blank" || !lv.find(t.tap)) continue;
+        a.kind = K::Tap;
+        a.path = t.tap;
+        a.why = std::string("cue glow ") + t.holder;
         return a;
     }
-};
+    // The new tooth, offered on the main stage.
+    if (lv.picture() == "h_teeth" && lv.labelIs("teeth", "activity")) {
+        a.kind = K::Tap;
+        a.path = "teeth.hitteeth";
+        a.why = "cue new tooth";
+    }
+    return a;
+}
 
 }  // namespace
 
 namespace CatAutoplay {
 
 std::function<rt::AutoAction()> hook(Step6_Vetwick& level, std::function<rt::AutoAction()> common) {
-    auto cues = std::make_shared<Cues>();
-    cues->level = level.weak_from_this();
-    cues->raw = &level;
-    cues->common = std::move(common);
-    return [cues] { return cues->next(); };
+    Step6_Vetwick* lv = &level;
+    return Autoplay::withCues(level, std::move(common), [lv] { return ownCue(*lv); });
 }
 
 }  // namespace CatAutoplay

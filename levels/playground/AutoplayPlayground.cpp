@@ -61,57 +61,33 @@ const Autoplay::Table kTable("Step1_Vetwick", {
     row("dropthem", H::Drop, "", "dropthem"),
 });
 
-struct Cues {
-    std::weak_ptr<rt::DisplayObject> level;
-    Step1_Vetwick* raw;
-    std::function<rt::AutoAction()> common;
-    std::uint64_t lastFrame = 0;
-    std::string lastPath;
-    bool acted = false;
-
-    static constexpr std::uint64_t kSettle = 6, kRepeat = 100;
-
-    // The tap a cue without bubble or hand asks for, or "" when none stands.
-    std::string ownCue(Step1_Vetwick& lv) const {
-        if (lv.dragObject || Vetwick::levelup || Vetwick::Paused) return "";
-        rt::DisplayObject* merryhand = lv.find("merryhand");
-        if (merryhand && merryhand->visible && lv.labelIs("merry", "Expnormalmerry")) return "hitmerry";
-        rt::Clip* plus = lv.sceneClip("plussign");
-        if (plus && plus->visible && plus->mouseEnabled && plus->currentFrame() == 5) return "plussign";
-        rt::DisplayObject* door = lv.find("btnInShop");
-        if (door && door->visible && !lv.isClickable) return "btnInShop";
-        return "";
-    }
-
-    rt::AutoAction next() {
-        auto keep = level.lock();
-        if (!keep || raw->isDismantled()) return {};
-        std::uint64_t now = rt::runtime().frame();
-        if (acted && now < lastFrame + kSettle) return {};
-        std::string path = ownCue(*raw);
-        if (path.empty()) return common ? common() : rt::AutoAction{};
-        if (path == lastPath && now < lastFrame + kRepeat) return {};
-        lastPath = path;
-        lastFrame = now;
-        acted = true;
-        rt::AutoAction a;
-        a.kind = rt::AutoAction::Kind::Tap;
-        a.path = path;
-        a.why = "cue " + path;
-        return a;
-    }
-};
+// The tap a cue without bubble or hand asks for, or "" when none stands.
+std::string ownCue(Step1_Vetwick& lv) {
+    if (lv.dragObject || Vetwick::levelup || Vetwick::Paused) return "";
+    rt::DisplayObject* merryhand = lv.find("merryhand");
+    if (merryhand && merryhand->visible && lv.labelIs("merry", "Expnormalmerry")) return "hitmerry";
+    rt::Clip* plus = lv.sceneClip("plussign");
+    if (plus && plus->visible && plus->mouseEnabled && plus->currentFrame() == 5) return "plussign";
+    rt::DisplayObject* door = lv.find("btnInShop");
+    if (door && door->visible && !lv.isClickable) return "btnInShop";
+    return "";
+}
 
 }  // namespace
 
 namespace PlaygroundAutoplay {
 
 std::function<rt::AutoAction()> hook(Step1_Vetwick& level, std::function<rt::AutoAction()> common) {
-    auto cues = std::make_shared<Cues>();
-    cues->level = level.weak_from_this();
-    cues->raw = &level;
-    cues->common = std::move(common);
-    return [cues] { return cues->next(); };
+    Step1_Vetwick* lv = &level;
+    return Autoplay::withCues(level, std::move(common), [lv] {
+        rt::AutoAction a;
+        std::string path = ownCue(*lv);
+        if (path.empty()) return a;
+        a.kind = rt::AutoAction::Kind::Tap;
+        a.path = path;
+        a.why = "cue " + path;
+        return a;
+    });
 }
 
 }  // namespace PlaygroundAutoplay
