@@ -95,60 +95,46 @@ void Clip::advance(std::uint64_t frameNo) {
     enter(frame_ >= n ? 1 : frame_ + 1);
 }
 
+namespace {
+// The pose of a placed child on frame f: its start pose, tweened towards its end pose.
+void applyPose(DisplayObject& c, const Placement& p, int f) {
+    double k = p.tweenTo && p.to > p.from ? double(f - p.from) / double(p.to - p.from) : 0;
+    const Pose& to = p.tweenTo ? *p.tweenTo : p.pose;
+    c.x = p.pose.x + (to.x - p.pose.x) * k;
+    c.y = p.pose.y + (to.y - p.pose.y) * k;
+    c.scaleX = p.pose.sx + (to.sx - p.pose.sx) * k;
+    c.scaleY = p.pose.sy + (to.sy - p.pose.sy) * k;
+}
+}  // namespace
+
 void Clip::buildChildren() {
     const auto& ps = def_->placements;
-    if (placed_.size() != ps.size()) {
-        placed_.resize(ps.size());
-        placedGone_.assign(ps.size(), false);
-        placedLive_.assign(ps.size(), false);
-    }
+    if (slots_.size() != ps.size()) slots_.resize(ps.size());
     const int f = frame_;
     // Leave spans first, so that children entering at the same depth take their place.
     for (std::size_t i = 0; i < ps.size(); ++i) {
-        bool inSpan = f >= ps[i].from && f <= ps[i].to;
-        if (inSpan) continue;
-        placedGone_[i] = false;
-        placedLive_[i] = false;
-        if (auto c = placed_[i].lock()) {
-            if (c->parent() == this) removeChild(c.get());
-        }
-        placed_[i].reset();
+        if (f >= ps[i].from && f <= ps[i].to) continue;
+        if (auto c = slots_[i].child.lock(); c && c->parent() == this) removeChild(c.get());
+        slots_[i] = {};
     }
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const Placement& p = ps[i];
+        Slot& slot = slots_[i];
         if (f < p.from || f > p.to) continue;
-        auto live = placed_[i].lock();
-        if (placedLive_[i] && (!live || live->parent() != this)) {
+        auto live = slot.child.lock();
+        if (slot.live && (!live || live->parent() != this)) {
             // Taken away by code inside its span: it stays away until the span is re-entered.
-            placedGone_[i] = true;
-            placedLive_[i] = false;
-            placed_[i].reset();
+            slot = {std::weak_ptr<DisplayObject>(), false, true};
             live.reset();
         }
         if (live) {
-            if (p.tweenTo && p.to > p.from) {
-                double k = double(f - p.from) / double(p.to - p.from);
-                live->x = p.pose.x + (p.tweenTo->x - p.pose.x) * k;
-                live->y = p.pose.y + (p.tweenTo->y - p.pose.y) * k;
-                live->scaleX = p.pose.sx + (p.tweenTo->sx - p.pose.sx) * k;
-                live->scaleY = p.pose.sy + (p.tweenTo->sy - p.pose.sy) * k;
-            }
+            if (p.tweenTo) applyPose(*live, p, f);
             continue;
         }
-        if (placedGone_[i]) continue;
+        if (slot.gone) continue;
         Ptr c = p.make();
         c->name = p.name;
-        c->x = p.pose.x;
-        c->y = p.pose.y;
-        c->scaleX = p.pose.sx;
-        c->scaleY = p.pose.sy;
-        if (p.tweenTo && p.to > p.from) {
-            double k = double(f - p.from) / double(p.to - p.from);
-            c->x += (p.tweenTo->x - p.pose.x) * k;
-            c->y += (p.tweenTo->y - p.pose.y) * k;
-            c->scaleX += (p.tweenTo->sx - p.pose.sx) * k;
-            c->scaleY += (p.tweenTo->sy - p.pose.sy) * k;
-        }
+        applyPose(*c, p, f);
         c->visible = p.visible;
         c->mouseEnabled = p.mouseEnabled;
         c->mouseChildren = p.mouseChildren;
@@ -156,14 +142,13 @@ void Clip::buildChildren() {
         // Stack after the live children of earlier placements, before later ones and code-added ones.
         std::size_t at = 0;
         for (std::size_t j = 0; j < i; ++j) {
-            if (auto prev = placed_[j].lock()) {
+            if (auto prev = slots_[j].child.lock()) {
                 std::size_t idx = childIndex(prev.get());
                 if (idx != npos) at = std::max(at, idx + 1);
             }
         }
         addChildAt(c, at);
-        placed_[i] = c;
-        placedLive_[i] = true;
+        slot = {c, true, false};
         if (Clip* cc = c->asClip()) cc->enterFirstFrame();
         if (frame_ != f) return;  // a child's script moved us on; that go-to built its own frame
     }

@@ -134,10 +134,13 @@ private:
     const ClipDef* def_;
     int frame_ = 0;
     std::uint64_t touched_ = static_cast<std::uint64_t>(-1);
-    // One slot per placement: the live child, or empty outside its span.
-    std::vector<std::weak_ptr<DisplayObject>> placed_;
-    std::vector<bool> placedGone_;  // removed by code inside its span: not rebuilt until re-entry
-    std::vector<bool> placedLive_;  // made in the current span
+    // One slot per placement: the child made in the current span, if any.
+    struct Slot {
+        std::weak_ptr<DisplayObject> child;
+        bool live = false;  // made in the current span
+        bool gone = false;  // removed by code inside its span: not rebuilt until re-entry
+    };
+    std::vector<Slot> slots_;
     mutable std::vector<Look> shown_;
 };
 
