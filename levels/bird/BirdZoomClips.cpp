@@ -3,6 +3,7 @@
 #include "core/SoundController_Vetwick.h"
 #include "core/clips/ClipKit.h"
 #include "core/clips/ToolClips.h"
+#include "levels/bird/BirdKit.h"
 #include "levels/bird/BirdLayout.h"
 #include "levels/bird/BirdProps.h"
 #include "levels/bird/Step5_Vetwick.h"
@@ -10,18 +11,17 @@
 using S = SoundController_Vetwick;
 using rt::Look;
 namespace L = bird::layout;
+using bird::at;
+using bird::holder;
+using bird::levelAt;
 
 namespace {
 
-rt::Pose at(rt::Point p, double s = 1) { return rt::Pose{p.x, p.y, s, s}; }
 rt::Pose rel(rt::Point p, rt::Point origin) { return rt::Pose{p.x - origin.x, p.y - origin.y}; }
 
 rt::Factory panel(double w, double h, rt::Colour fill, rt::Colour rim) {
     return rt::boxFactory(Look::rect(w, h, fill, 36).outline(rim, 6));
 }
-
-Step5_Vetwick* levelAt(const rt::Clip& c, int steps) { return levelUp<Step5_Vetwick>(c, steps); }
-rt::Clip* holder(const rt::Clip& c) { return dynamic_cast<rt::Clip*>(c.parent()); }
 
 }  // namespace
 

@@ -2,12 +2,15 @@
 
 #include "core/SoundController_Vetwick.h"
 #include "core/clips/ClipKit.h"
+#include "levels/bird/BirdKit.h"
 #include "levels/bird/BirdLayout.h"
 #include "levels/bird/Step5_Vetwick.h"
 
 using S = SoundController_Vetwick;
 using rt::Look;
 namespace L = bird::layout;
+using bird::holder;
+using bird::levelOf;
 
 namespace {
 
@@ -29,9 +32,6 @@ void drawBird(rt::Def<T>& d, int from, int to, double dy, const char* badge = ""
 void hurtLeg(std::vector<rt::LookSpan>& looks, int from, int to, double dy) {
     looks.push_back({from, to, Look::ellipse(22, 22, 0xff6b6b99, 8, dy + 34)});
 }
-
-Step5_Vetwick* levelOf(const rt::Clip& c) { return levelUp<Step5_Vetwick>(c, 2); }
-rt::Clip* holder(const rt::Clip& c) { return dynamic_cast<rt::Clip*>(c.parent()); }
 
 }  // namespace
 

@@ -3,15 +3,15 @@
 #include "core/SoundController_Vetwick.h"
 #include "core/clips/ClipKit.h"
 #include "core/clips/LevelKit.h"
+#include "levels/bird/BirdKit.h"
 #include "levels/bird/Step5_Vetwick.h"
 
 using S = SoundController_Vetwick;
 using rt::Look;
+using bird::holder;
+using bird::levelOf;
 
 namespace {
-
-Step5_Vetwick* levelOf(const rt::Clip& c) { return levelUp<Step5_Vetwick>(c, 2); }
-rt::Clip* holder(const rt::Clip& c) { return dynamic_cast<rt::Clip*>(c.parent()); }
 
 // ============================================================================ Jake's states
 

@@ -4,6 +4,7 @@
 #include "core/Vetwick.h"
 #include "core/clips/LevelKit.h"
 #include "levels/bird/AutoplayBird.h"
+#include "levels/bird/BirdKit.h"
 #include "levels/bird/BirdLayout.h"
 #include "levels/bird/BirdProps.h"
 #include "levels/bird/BirdZoomClips.h"
@@ -13,6 +14,7 @@
 using S = SoundController_Vetwick;
 using rt::Look;
 namespace L = bird::layout;
+using bird::at;
 
 namespace {
 
@@ -32,8 +34,6 @@ const rt::ClipDef& guideHand() {
     });
     return d;
 }
-
-rt::Pose at(rt::Point p, double s = 1) { return rt::Pose{p.x, p.y, s, s}; }
 
 const char* const kNails[4] = {"nail1", "nail2", "nail3", "nail4"};
 
