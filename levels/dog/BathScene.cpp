@@ -6,6 +6,7 @@
 #include "core/clips/CharacterClips.h"
 #include "core/clips/ClipKit.h"
 #include "levels/dog/DogClips.h"
+#include "levels/dog/DogKit.h"
 #include "levels/dog/DogLayout.h"
 #include "levels/dog/Step7_Vetwick.h"
 
@@ -13,10 +14,9 @@ using S = SoundController_Vetwick;
 using rt::Look;
 using rt::Pose;
 namespace L = dog::layout;
+using dog::dogUp;
 
 namespace {
-
-Step7_Vetwick* dogUp(const rt::DisplayObject& c, int steps) { return levelUp<Step7_Vetwick>(c, steps); }
 
 template <class C>
 rt::Factory fresh() {

@@ -7,19 +7,16 @@
 #include "core/clips/ClipKit.h"
 #include "core/clips/LevelKit.h"
 #include "levels/dog/DogClips.h"
+#include "levels/dog/DogKit.h"
 #include "levels/dog/Step7_Vetwick.h"
 
 using S = SoundController_Vetwick;
 using rt::Look;
 using rt::Pose;
+using dog::dogUp;
+using dog::sendHolder;
 
 namespace {
-
-Step7_Vetwick* dogUp(const rt::DisplayObject& c, int steps) { return levelUp<Step7_Vetwick>(c, steps); }
-rt::Clip* holder(const rt::DisplayObject& c) { return dynamic_cast<rt::Clip*>(c.parent()); }
-void sendHolder(const rt::DisplayObject& c, const std::string& label) {
-    if (rt::Clip* h = holder(c)) h->gotoAndStop(label);
-}
 
 // A speech balloon over Liam's head for frames from..to.
 template <class T>

@@ -5,6 +5,7 @@
 #include "core/SoundController_Vetwick.h"
 #include "core/clips/ClipKit.h"
 #include "levels/dog/DogClips.h"
+#include "levels/dog/DogKit.h"
 #include "levels/dog/DogLayout.h"
 #include "levels/dog/Step7_Vetwick.h"
 
@@ -21,10 +22,8 @@ constexpr Pose kAtCurtain{L::kCurtainTommy.x - L::kTommy3.x, L::kCurtainTommy.y 
 
 // The dog level three parents up (state clip, Tommy's bath clip, bath room, level).
 Step7_Vetwick* dog3(const rt::DisplayObject& c) { return levelUp<Step7_Vetwick>(c, 3); }
-rt::Clip* holder(const rt::DisplayObject& c) { return dynamic_cast<rt::Clip*>(c.parent()); }
-void tommyTo(const rt::DisplayObject& c, const std::string& label) {
-    if (rt::Clip* h = holder(c)) h->gotoAndStop(label);
-}
+// Sends Tommy's bath clip (the state clip's holder) to `label`.
+void tommyTo(const rt::DisplayObject& c, const std::string& label) { dog::sendHolder(c, label); }
 void childTo(rt::Clip& c, const char* name, int frame) {
     if (rt::Clip* k = c.child<rt::Clip>(name)) k->gotoAndStop(frame);
 }
