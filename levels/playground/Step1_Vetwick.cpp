@@ -7,9 +7,11 @@
 #include "core/clips/LevelKit.h"
 #include "levels/playground/AutoplayPlayground.h"
 #include "levels/playground/PlaygroundClips.h"
+#include "levels/playground/PlaygroundKit.h"
 
 using S = SoundController_Vetwick;
 namespace L = pg::layout;
+using pg::cut;
 
 // ============================================================================ constants
 
@@ -61,14 +63,6 @@ const LevelConfig& playgroundConfig() {
     }();
     return c;
 }
-
-namespace {
-
-void cut(int id) {
-    if (S* s = Vetwick::soundController) s->stopSound(id);
-}
-
-}  // namespace
 
 // ============================================================================ start
 
