@@ -9,13 +9,6 @@ namespace {
 
 using rt::PointerInput;
 
-const std::string kFamilyHome = "https://family.example.com/";
-const std::string kMakerHome = "https://games.example.com/";
-const std::string kMakerFamilyGames = "https://games.example.com/games/baby-pemmi-games.html";
-const std::string kFamilyCategory = "https://family.example.com/doctor-games";
-const std::string kDeveloperPage = "https://play.google.com/store/apps/developer?id=Example+Studio";
-const std::string kArtistPage = "https://apps.apple.com/us/artist/example-studio/id1000000000";
-
 std::string googlePlay(const std::string& package) {
     return "https://play.google.com/store/apps/details?id=com.example." + package;
 }

@@ -4,12 +4,6 @@
 
 namespace {
 
-const std::string kMakerFamilyGames = "https://games.example.com/games/baby-pemmi-games.html";
-const std::string kMakerHome = "https://games.example.com/";
-const std::string kFamilyHome = "https://family.example.com/";
-const std::string kFamilyCategory = "https://family.example.com/doctor-games";
-const std::string kDeveloperPage = "https://play.google.com/store/apps/developer?id=Example+Studio";
-const std::string kArtistPage = "https://apps.apple.com/us/artist/example-studio/id1000000000";
 const std::string kBrandSearch =
     "https://www.amazon.com/s/ref=bl_sr_mobile-apps?_encoding=UTF8"
     "&field-brandtextbin=Example+Studio&node=1000000001";

@@ -11,6 +11,14 @@
 #include "GameURL/URLHandler.h"
 #include "runtime/Stage.h"
 
+// Pages several links lead to, as the tests expect them.
+inline const std::string kFamilyHome = "https://family.example.com/";
+inline const std::string kMakerHome = "https://games.example.com/";
+inline const std::string kMakerFamilyGames = "https://games.example.com/games/baby-pemmi-games.html";
+inline const std::string kFamilyCategory = "https://family.example.com/doctor-games";
+inline const std::string kDeveloperPage = "https://play.google.com/store/apps/developer?id=Example+Studio";
+inline const std::string kArtistPage = "https://apps.apple.com/us/artist/example-studio/id1000000000";
+
 class LinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
