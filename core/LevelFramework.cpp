@@ -754,8 +754,8 @@ const BubbleSpec* specOf(const LevelConfig& c, Bubble b) {
 }  // namespace
 
 void LevelFramework::showBubble(Bubble b, const std::string& label) {
-    const BubbleSpec* spec = specOf(cfg_, b);
-    if (spec && spec->showRestarts) reactionCount(spec->whose) = 0;
+    const BubbleSpec* row = specOf(cfg_, b);
+    if (row && row->showRestarts) reactionCount(row->whose) = 0;
     pendingFlag(b) = true;
     if (rt::Clip* bubble = bubbleClip(b))
         if (rt::Clip* pic = bubble->child<rt::Clip>("hint")) pic->gotoAndStop(label);
@@ -779,20 +779,20 @@ void LevelFramework::playBubbleAnim(Bubble b) {
         bubble->visible = true;
         bubble->gotoAndPlay(2);
     }
-    const BubbleSpec* spec = specOf(cfg_, b);
-    if (spec && spec->playRestartsDoc) docresponseTime = 0;
+    const BubbleSpec* row = specOf(cfg_, b);
+    if (row && row->playRestartsDoc) docresponseTime = 0;
 }
 
 void LevelFramework::actBubble(Bubble b) {
-    const BubbleSpec* spec = specOf(cfg_, b);
-    calledFlag(spec ? spec->whose : ownerOf(b)) = true;
-    if (spec && spec->actRestartsDoc) docresponseTime = 0;
+    const BubbleSpec* row = specOf(cfg_, b);
+    calledFlag(row ? row->whose : ownerOf(b)) = true;
+    if (row && row->actRestartsDoc) docresponseTime = 0;
     SetHand();
 }
 
 void LevelFramework::resetBubble(Bubble b) {
-    const BubbleSpec* spec = specOf(cfg_, b);
-    Who who = spec ? spec->whose : ownerOf(b);
+    const BubbleSpec* row = specOf(cfg_, b);
+    Who who = row ? row->whose : ownerOf(b);
     if (rt::Clip* bubble = bubbleClip(b)) {
         bubble->visible = false;
         bubble->gotoAndStop(1);

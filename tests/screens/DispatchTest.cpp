@@ -111,7 +111,9 @@ TEST_P(KnownNames, LeadWhereTheySayClickAfterTheChangeAndOpenTheirLink) {
     EXPECT_EQ(game->topScreen(), c.leadsTo);
     EXPECT_EQ(count("sound play SOUND_CLICK"), c.clicks ? 1 : 0);
     // The click comes after whatever the new screen stopped, so it is still sounding.
-    if (c.clicks) EXPECT_TRUE(heard(SC::SOUND_CLICK));
+    if (c.clicks) {
+        EXPECT_TRUE(heard(SC::SOUND_CLICK));
+    }
     std::string link = c.opens();
     if (link.empty()) {
         EXPECT_TRUE(app.opened.empty()) << app.opened.front();

@@ -56,7 +56,9 @@ TEST_F(AppTest, OnlyHttpsLinksToListedHostsAreOpened) {
         trace_.clear();
         EXPECT_EQ(app_.openLink(c.url, "_blank"), c.opens) << c.what;
         EXPECT_EQ(opened_.size(), c.opens ? 1u : 0u) << c.what;
-        if (c.opens && !opened_.empty()) EXPECT_EQ(opened_[0], c.url) << c.what;
+        if (c.opens && !opened_.empty()) {
+            EXPECT_EQ(opened_[0], c.url) << c.what;
+        }
         ASSERT_EQ(trace_.size(), 1u) << c.what;
         EXPECT_EQ(trace_[0], c.traced) << c.what;
     }
