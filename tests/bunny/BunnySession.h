@@ -4,66 +4,23 @@
 // level's own autoplay play it through the real pointer path.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/Container_Vetwick.h"
 #include "core/CustomSound.h"
 #include "core/SoundController_Vetwick.h"
-#include "core/Vetwick.h"
 #include "levels/bunny/Step4_Vetwick.h"
-#include "runtime/headless/Driver.h"
+#include "tests/support/GameSession.h"
 
 namespace bntest {
 
-class Session {
+class Session : public testsupport::LevelSession<Step4_Vetwick> {
 public:
-    Session() {
-        Vetwick::resetSharedState();
-        driver = std::make_unique<rt::headless::Driver>(rt::headless::Options{}, out, err);
-        game = rt::make<Vetwick>();
-        rt::stage().addChild(game);
-        game->Main();
-    }
-    ~Session() {
-        Vetwick::resetSharedState();
-        if (rt::runtime().stage) {
-            auto kids = rt::stage().children();
-            for (auto& k : kids) rt::stage().removeChild(k.get());
-        }
-        game.reset();
-        driver.reset();
-    }
-
-    // Runs script lines in the driver's grammar; 0 when every check held.
-    int run(const std::string& script) {
-        std::istringstream in(script);
-        std::optional<rt::headless::ParseError> e;
-        auto cmds = rt::headless::parseScript(in, e);
-        if (e) {
-            err << "line " << e->line << ": " << e->message << "\n";
-            return 2;
-        }
-        return driver->runCommands(cmds);
-    }
-    int tap(const std::string& path) { return run("tap " + path); }
-
     // Welcome, Play (card 2), Start: level 2 on screen.
     void enterLevel2() {
         Vetwick::currentLevel = 2;
-        ASSERT_EQ(run("expect screen welcome\ntap BtnPlay\nexpect screen tutorial\n"
-                      "expect frame tutorial 2\ntap btnStart\nuntil screen level max 50"),
-                  0)
-            << err.str();
-        ASSERT_NE(level(), nullptr);
-    }
-
-    Step4_Vetwick* level() const {
-        if (!game || !game->container) return nullptr;
-        return dynamic_cast<Step4_Vetwick*>(game->container->step.get());
+        enterChosenLevel("expect frame tutorial 2\n");
     }
 
     // One action of the level's autoplay, performed the way the driver performs it.
@@ -75,7 +32,7 @@ public:
                 EXPECT_EQ(run("rub " + a.path + " " + std::to_string(a.count)), 0) << a.why << "\n" << err.str();
                 break;
             case K::Done: ADD_FAILURE() << "autoplay gave up: " << a.why; break;
-            default: driver->tick(1); break;
+            default: tick(1); break;
         }
         return a;
     }
@@ -94,44 +51,15 @@ public:
             rt::AutoAction a = next();
             if (a.kind == rt::AutoAction::Kind::Done) return false;
             if (a.kind != rt::AutoAction::Kind::Wait && before && !before(a)) {
-                driver->tick(1);
+                tick(1);
                 continue;
             }
             perform(a);
         }
         return true;
     }
-
-    // The panel stands ready for a button.
-    static bool panelReady(const Step4_Vetwick* lv) {
-        if (!lv || !Vetwick::levelup || !Vetwick::clickLevelup) return false;
-        rt::Clip* p = lv->sceneClip("levelUp");
-        return p && p->currentLabel() == "end";
-    }
     bool playToPanel() {
         return playUntil([this] { return panelReady(level()); });
-    }
-
-    // The trace without its frame numbers.
-    std::vector<std::string> trace() const {
-        std::vector<std::string> v;
-        std::istringstream in(out.str());
-        for (std::string l; std::getline(in, l);) {
-            auto sp = l.find(' ');
-            v.push_back(sp == std::string::npos ? l : l.substr(sp + 1));
-        }
-        return v;
-    }
-    std::vector<std::string> starting(const std::string& prefix) const {
-        std::vector<std::string> v;
-        for (auto& l : trace())
-            if (l.rfind(prefix, 0) == 0) v.push_back(l);
-        return v;
-    }
-    int count(const std::string& line) const {
-        int n = 0;
-        for (auto& l : trace()) n += l == line;
-        return n;
     }
 
     // The effect's channel is sounding.
@@ -148,10 +76,6 @@ public:
         rt::Clip* c = clip(path);
         return c ? c->currentFrame() : 0;
     }
-
-    std::ostringstream out, err;
-    std::unique_ptr<rt::headless::Driver> driver;
-    std::shared_ptr<Vetwick> game;
 };
 
 }  // namespace bntest
