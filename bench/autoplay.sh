@@ -5,6 +5,7 @@
 #   bench/autoplay.sh [build-dir]     (default build/release; ./run.sh builds it)
 set -euo pipefail
 bin="${1:-build/release}/bin/vetwick"
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian package 'time')" >&2; exit 2; }
 frames=$("$bin" --headless --autoplay | tail -n 1 | cut -d' ' -f1)
 runs=60
 one=$(mktemp)
@@ -15,7 +16,8 @@ cpu() { # CPU seconds (user + system) and peak KB of $runs runs of the given arg
 read -r bu bs _ <<<"$(cpu --headless --no-trace --script "$one")"
 read -r au as peak <<<"$(cpu --headless --no-trace --autoplay)"
 rm -f "$one"
-own=$(echo "($au + $as) - ($bu + $bs)" | bc -l)
-echo "autoplay: $frames frames a run, $runs runs; start-up $(echo "($bu + $bs) * 1000 / $runs" | bc) ms CPU a run"
-printf "%.0f frames per CPU second (goal >= 50000), peak %d MB\n" \
-  "$(echo "$frames * $runs / $own" | bc -l)" "$((peak / 1024))"
+awk -v f="$frames" -v r="$runs" -v au="$au" -v as="$as" -v bu="$bu" -v bs="$bs" -v peak="$peak" 'BEGIN {
+  own = (au + as) - (bu + bs)
+  printf "autoplay: %d frames a run, %d runs; start-up %.0f ms CPU a run\n", f, r, (bu + bs) * 1000 / r
+  printf "%.0f frames per CPU second (goal >= 50000), peak %d MB\n", f * r / own, peak / 1024
+}'
