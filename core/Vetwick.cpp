@@ -97,6 +97,8 @@ void Vetwick::Main() {
     auto& ev = rt::runtime().appEvents;
     ev.on(AppEventType::Activate, this, &Vetwick::handleActive);
     ev.on(AppEventType::Deactivate, this, &Vetwick::handleDeactive);
+    // A launch that asks for a later level (the headless driver's --level) starts there.
+    if (int n = rt::runtime().startLevel; n >= 1 && n <= maxLevel) currentLevel = n;
     initialise();
 }
 

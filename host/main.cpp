@@ -23,7 +23,8 @@ namespace {
 const char* kUsage =
     "usage: vetwick [--fullscreen]\n"
     "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
-    "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n";
+    "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n"
+    "               [--level N]\n";
 
 void bootGame() {
 #ifdef VETWICK_HAVE_HOST
@@ -71,6 +72,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             opts.maxAutoplayFrames = static_cast<std::uint64_t>(n);
+        } else if (a == "--level") {
+            std::string v = value("a level number from 1 to 5");
+            if (v.size() != 1 || v[0] < '1' || v[0] > '5') {
+                std::cerr << "vetwick: --level needs a level number from 1 to 5, not '" << v
+                          << "'\n";
+                return 2;
+            }
+            opts.startLevel = v[0] - '0';
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -79,8 +88,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!headless && (!opts.scriptFile.empty() || !opts.screenshotFile.empty())) {
-        std::cerr << "vetwick: --script and --screenshot go with --headless\n" << kUsage;
+    if (!headless &&
+        (!opts.scriptFile.empty() || !opts.screenshotFile.empty() || opts.startLevel)) {
+        std::cerr << "vetwick: --script, --screenshot and --level go with --headless\n"
+                  << kUsage;
         return 2;
     }
     auto boot = testScene ? std::function<void()>(rt::headless::bootTestScene)

@@ -105,6 +105,7 @@ struct Runtime {
     GameHooks hooks;
     std::function<void(std::uint64_t, const std::string&)> traceSink;  // empty: no trace
     bool strictLabels = true;  // missing labels throw (tests); release builds ignore them
+    int startLevel = 0;        // a launch choice: the level Play leads to first (0: the first)
 
     std::uint64_t frame() const { return stage ? stage->frameNumber() : 0; }
     Runtime();

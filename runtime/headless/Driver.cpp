@@ -300,6 +300,7 @@ const std::vector<MenuStep>& autoplayMenus() {
 Driver::Driver(Options opts, std::ostream& out, std::ostream& err)
     : opts_(std::move(opts)), out_(out), err_(err) {
     resetRuntime(&audio_, &app_);
+    runtime().startLevel = opts_.startLevel;
     app_.allowedHosts = settings::kLinkHosts;
     if (opts_.trace)
         runtime().traceSink = [this](std::uint64_t f, const std::string& line) {

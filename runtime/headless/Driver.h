@@ -63,6 +63,7 @@ struct Options {
     bool trace = true;
     std::uint64_t maxAutoplayFrames = 400000;
     std::string screenshotFile;
+    int startLevel = 0;  // --level N: Play on the welcome screen leads to level N first
 };
 
 // Screens as the autoplay walks them: which button to tap on which screen.

@@ -1,0 +1,21 @@
+# Each case: a name, the arguments (comma-separated), the exit code and a text standard error
+# must contain.
+set(_cli_cases
+  "level_zero|--headless,--level,0|2|--level needs a level number from 1 to 5"
+  "level_six|--headless,--level,6|2|--level needs a level number from 1 to 5"
+  "level_word|--headless,--level,two|2|--level needs a level number from 1 to 5"
+  "level_missing|--headless,--level|2|--level needs a level number"
+  "level_needs_headless|--level,2|2|go with --headless"
+  "unknown_argument|--bogus|2|unknown argument '--bogus'"
+)
+foreach(_case IN LISTS _cli_cases)
+  string(REPLACE "|" ";" _parts "${_case}")
+  list(GET _parts 0 _name)
+  list(GET _parts 1 _args)
+  list(GET _parts 2 _code)
+  list(GET _parts 3 _text)
+  add_test(NAME cli.${_name}
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> "-DARGS=${_args}" -DCODE=${_code}
+            "-DTEXT=${_text}" -P ${CMAKE_CURRENT_LIST_DIR}/expect_exit.cmake)
+  set_tests_properties(cli.${_name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()

@@ -1,0 +1,11 @@
+# Runs EXE with ARGS (comma-separated) and checks its exit code and standard error.
+string(REPLACE "," ";" _args "${ARGS}")
+execute_process(COMMAND ${EXE} ${_args} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out
+                ERROR_VARIABLE _err TIMEOUT 60)
+if(NOT _rc STREQUAL "${CODE}")
+  message(FATAL_ERROR "exit code ${_rc}, expected ${CODE}\nstdout: ${_out}\nstderr: ${_err}")
+endif()
+string(FIND "${_err}" "${TEXT}" _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "standard error lacks '${TEXT}':\n${_err}")
+endif()
