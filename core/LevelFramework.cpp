@@ -797,6 +797,9 @@ void LevelFramework::resetBubble(Bubble b) {
         bubble->visible = false;
         bubble->gotoAndStop(1);
     }
+    // A bubble closed while its opening is still pending stays closed.
+    pendingFlag(b) = false;
+    delayCount(b) = 0;
     if (rt::Clip* hand = sceneClip("hand")) hand->gotoAndStop(1);
     calledFlag(who) = false;
     reactionCount(who) = 0;

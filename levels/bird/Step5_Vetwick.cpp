@@ -235,7 +235,9 @@ void Step5_Vetwick::clickActivity(const std::string& name) {
         sendTo("doctor", "normal");
         sendTo("charlie2", "look at droper");
     } else if (name == "charliehit") {
-        if (dPic() != "h_charlieclick") return;  // the picture alone: counts from the moment it is set
+        // The picture alone: counts from the moment it is set, once, while the close-up is
+        // still closed (its zoom-in leaves the picture as it is for a few frames).
+        if (dPic() != "h_charlieclick" || !labelIs("legZoom", "blank")) return;
         resetDHint();
         for (const char* t : {"nailcutter", "plaster", "gauzeband", "cottonroll", "dettol"}) sendTo(t, "blank");
         playEffects("swish");
