@@ -290,8 +290,9 @@ void Mc_CharlieNail::define(rt::Def<Mc_CharlieNail>& d) {
 
 void Mc_nailclippercopy2_962::define(rt::Def<Mc_nailclippercopy2_962>& d) {
     d.frames(13);
+    // The clipper leaves when it is done, so that the cut nail shows.
     for (int f = 2; f <= 13; ++f) {
-        d.look(f, f, Look::emoji("✂️", 56, 26 - (f < 7 ? f : 7) * 2, 10));
+        if (f < 13) d.look(f, f, Look::emoji("✂️", 56, 26 - (f < 7 ? f : 7) * 2, 10));
         if (f >= 7) d.look(f, f, Look::emoji("✨", 20, -18, 34 + (f - 7) * 3));
     }
     d.script(1, [](Mc_nailclippercopy2_962& c) { c.stop(); });

@@ -27,7 +27,8 @@ const rt::ClipDef& guideHand() {
     static const rt::ClipDef d = guideHandDef({
         {"hand_bed", 520, 336},
         {"hand_jack", L::jack.x, 250},
-        {"hand_charlie2", L::charlie.x, L::charlie.y + L::perchLift - 20},
+        // Charlie's own bubble stands over her on the basin: point at her from below.
+        {"hand_charlie2", L::charlie.x, L::charlie.y + L::perchLift + 10, false},
         {"hand_drop", L::drop.x, L::drop.y - 20},
         {"hand_dropping", L::charlie.x, 280},
         {"hand_leg", L::leg.x, L::leg.y - 10},

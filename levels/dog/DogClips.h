@@ -123,6 +123,11 @@ class Gotobathtub_687 : public rt::Clip {
 public:
     RT_CLIP(Gotobathtub_687)
     static void define(rt::Def<Gotobathtub_687>& d);
+    static constexpr rt::Point kStride{38, 6};  // one frame's way towards the hall's tub
+    void walk(int frame);
+
+private:
+    rt::Point from_;
 };
 
 // Registers the two clips above on the doctor's states "dialog5" and "Goto bath tub".

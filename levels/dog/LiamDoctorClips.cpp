@@ -338,8 +338,20 @@ void Mc_DoctorAnormaldialogtommytobath_682::frame29() {
 
 void Gotobathtub_687::define(rt::Def<Gotobathtub_687>& d) {
     d.frames(6);
-    for (int f = 1; f <= 6; ++f) d.look(f, f, Look::emoji("👣", 30, 40 + 10 * f, 62));
-    d.script(6, [](Gotobathtub_687& c) { c.stop(); });
+    // Footprints left behind him as he goes.
+    for (int f = 2; f <= 6; ++f)
+        for (int i = 1; i < f; ++i) d.look(f, f, Look::emoji("👣", 26, -kStride.x * i, 62 - kStride.y * i));
+    for (int f = 1; f <= 6; ++f) d.script(f, [f](Gotobathtub_687& c) { c.walk(f); });
+}
+// The walk takes the doctor with it, one stride a frame from where he stood towards the
+// hall's tub.
+void Gotobathtub_687::walk(int frame) {
+    if (frame == 6) stop();
+    rt::Clip* doc = dog::holder(*this);
+    if (!doc || !dogUp(*this, 2)) return;
+    if (frame == 1) from_ = {doc->x, doc->y};
+    doc->x = from_.x + kStride.x * (frame - 1);
+    doc->y = from_.y + kStride.y * (frame - 1);
 }
 
 void registerDogDoctorClips() {
