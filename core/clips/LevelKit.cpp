@@ -195,7 +195,7 @@ const std::vector<std::pair<std::string, std::string>>& hintPictures() {
         // dog
         {"h_tommy2", "🐕"}, {"h_tommy3", "🐶"}, {"h_btoy", "🦴"}, {"h_belt", "🎗️"},
         {"h_shower", "🚿"}, {"h_shower1", "🚿"}, {"h_shower3", "🚿"}, {"h_tap", "🚰"},
-        {"h_tap1", "🚰"}, {"h_towel", "🧻"}, {"h_towel1", "🧻"}, {"h_bathingtowel", "🛁"},
+        {"h_tap1", "🚱"}, {"h_towel", "🧻"}, {"h_towel1", "🧻"}, {"h_bathingtowel", "🛁"},
         {"h_soap", "🧼"}, {"h_soaprubbing", "🫧"}, {"h_conditioner", "🧴"}, {"h_dryer", "💨"},
         {"h_dryermoving", "💨"}, {"h_comb", "🪮"}, {"h_cleanears", "👂"}, {"h_drain", "🕳️"},
     };

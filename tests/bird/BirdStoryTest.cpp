@@ -1,4 +1,5 @@
-// Level 4 played through by its autoplay, the way a child plays it.
+// Level 4 played through by its autoplay, the way a child plays it: 26 actions, the guide
+// hand never over a bubble's picture, and Next to the fifth card.
 #include "tests/bird/BirdSession.h"
 
 namespace {
@@ -9,8 +10,12 @@ TEST(BirdStory, AutoplayReachesThePanelAndNextLeadsToCardFive) {
     Session s;
     s.enterLevel4();
     Step5_Vetwick* lv = s.level();
-    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }))
-        << s.tail(200) << s.err.str();
+    std::string hidden;  // the first bubble picture the guide hand covered
+    ASSERT_TRUE(s.playUntil([&] {
+        if (hidden.empty()) hidden = Session::handHides(s.level());
+        return Session::panelReady(s.level());
+    })) << s.tail(200) << s.err.str();
+    EXPECT_EQ(hidden, "") << "the guide hand covers a bubble's picture";
     lv = s.level();
     EXPECT_EQ(lv->gameScore, 2600);
     EXPECT_TRUE(lv->labelIs("jack", "happy"));

@@ -1,5 +1,6 @@
 // Level 5 played the way a child plays it, through the stage's pointer path: from the first
-// hint in the hall through the bath to the panel, and on through Next to the you-win screen.
+// hint in the hall through the bath to the panel (the guide hand never over a bubble's
+// picture), and on through Next to the you-win screen.
 #include "tests/dog/DogSession.h"
 
 using dogtest::Session;
@@ -7,7 +8,19 @@ using dogtest::Session;
 TEST(DogStory, AutoplayBathesTommyAndNextLeadsToTheYouWinScreen) {
     Session s;
     s.enterLevel5();
-    ASSERT_TRUE(s.playToPanel()) << s.err.str() << "\n" << s.out.str().substr(s.out.str().size() > 3000 ? s.out.str().size() - 3000 : 0);
+    std::string hidden;  // the first bubble picture the guide hand covered
+    std::string hallTommy;  // any label of the hall's Tommy but his two
+    ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }, 6000, [&] {
+        if (hidden.empty()) hidden = Session::handHides(s.level());
+        std::string t = s.level()->sceneClip("tommy1")->currentLabel();
+        if (t != "normaldirty" && t != "blank") hallTommy = t;
+    })) << s.err.str() << "\n" << s.tail();
+    EXPECT_EQ(hidden, "") << "the guide hand covers a bubble's picture";
+    // The pet is the hall's Tommy, whose bubble never opens: he never turns tense, and no
+    // pet voice sounds.
+    EXPECT_EQ(hallTommy, "");
+    for (const char* voice : {"TOMMYTENSE", "CHARLIETENSE", "ROXYTENSE", "BUNNYTENSE"})
+        EXPECT_TRUE(s.starting(std::string("sound play SOUND_") + voice).empty()) << voice;
     Step7_Vetwick* lv = s.level();
     // Four stethoscope placements, 22 single actions and four conditioner drops.
     EXPECT_EQ(lv->gameScore, 3000);

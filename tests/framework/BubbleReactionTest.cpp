@@ -89,6 +89,34 @@ TEST_F(Bubbles, ResetClosesTheBubbleButKeepsItsPicture) {
     EXPECT_EQ(l->setHandCalls, calls);
 }
 
+// A bubble reset in the ticks between its show and its opening never opens: it stays
+// hidden on frame 1, makes no callback, and its character does not grow impatient.
+TEST_F(Bubbles, AResetBeforeTheOpeningCancelsIt) {
+    for (int wait = 0; wait <= 2; ++wait) {
+        auto l = mount<TestLevel>();
+        rt::Clip* b = l->bubbleClip(Bubble::dhint);
+        l->sendTo("doctor", "normal");
+        l->showDHint("h_ball");
+        tick(wait);
+        l->resetDHint();
+        int calls = l->setHandCalls;
+        for (int t = 0; t < 70; ++t) {
+            tick(1);
+            ASSERT_FALSE(b->visible) << "wait " << wait << ", tick " << t;
+            ASSERT_EQ(b->currentFrame(), 1) << "wait " << wait << ", tick " << t;
+        }
+        EXPECT_FALSE(l->docHintCalled) << wait;
+        EXPECT_EQ(l->setHandCalls, calls) << wait;
+        EXPECT_TRUE(l->labelIs("doctor", "normal")) << wait;
+        EXPECT_EQ(l->hintLabel(Bubble::dhint), "h_ball") << "the picture stays as the step state";
+        // Asked for again, it opens as usual.
+        l->showDHint("h_ball");
+        tick(4);
+        EXPECT_TRUE(l->bubbleShows(Bubble::dhint, "h_ball")) << wait;
+        rt::stage().removeChild(l.get());
+    }
+}
+
 TEST_F(Bubbles, EachBubbleSetsItsCharactersFlagAndRestartsItsCount) {
     auto l = mount<TestLevel>();
     l->responseTime = 40;

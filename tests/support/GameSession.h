@@ -117,6 +117,22 @@ public:
         return p && p->currentLabel() == "end";
     }
 
+    // The open bubble whose picture the guide hand covers ("dhint h_btoy"), or "": a child
+    // who cannot read goes by the picture, so the hand must leave it in view.
+    static std::string handHides(const Level* lv) {
+        rt::Clip* hand = lv ? lv->sceneClip("hand") : nullptr;
+        if (!hand || !hand->visible || hand->currentFrame() == 1) return "";
+        for (Bubble b : {Bubble::hint, Bubble::dhint, Bubble::jhint, Bubble::lhint, Bubble::bhint,
+                         Bubble::rhint, Bubble::chint, Bubble::thint}) {
+            rt::Clip* bubble = lv->bubbleClip(b);
+            if (!bubble || !bubble->visible || bubble->currentLabel() != "end") continue;
+            rt::Clip* pic = bubble->template child<rt::Clip>("hint");
+            if (pic && hand->bounds().intersects(pic->bounds()))
+                return std::string(bubbleName(b)) + " " + lv->hintLabel(b);
+        }
+        return "";
+    }
+
     // One step of the level's autoplay, performed the way the driver performs it (a Wait
     // runs one frame).
     rt::AutoAction autoplayStep() {
