@@ -17,17 +17,25 @@ struct Step {
 };
 
 // Ticks `n` times and records each change of the clip's label, with the voices played on
-// that tick.
+// that tick. A voice started and cut on the same tick is never heard: that fails here.
 std::vector<Step> watch(Session& s, const char* path, const char* tenseVoice, const char* sobVoice, int n) {
     std::vector<Step> steps;
     std::string last = s.level()->sceneClip(path)->currentLabel();
+    auto played = [](const std::string& line, const char* voice) {
+        return *voice && line.rfind(std::string("sound play ") + voice + " ", 0) == 0;
+    };
+    auto cut = [](const std::string& line, const char* voice) {
+        return *voice && line == std::string("sound stop ") + voice;
+    };
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(s.run("tick"), 0);
         std::string now = s.level()->sceneClip(path)->currentLabel();
         bool tense = false, sob = false;
         for (const std::string& l : s.lastTrace()) {
-            tense |= l.rfind(std::string("sound play ") + tenseVoice + " ", 0) == 0;
-            sob |= *sobVoice && l.rfind(std::string("sound play ") + sobVoice + " ", 0) == 0;
+            tense |= played(l, tenseVoice);
+            sob |= played(l, sobVoice);
+            EXPECT_FALSE(tense && cut(l, tenseVoice)) << tenseVoice << " cut as it starts";
+            EXPECT_FALSE(sob && cut(l, sobVoice)) << sobVoice << " cut as it starts";
         }
         if (now != last || tense || sob) steps.push_back({rt::stage().frameNumber(), now, tense, sob});
         last = now;

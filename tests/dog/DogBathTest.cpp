@@ -118,7 +118,7 @@ TEST(DogBath, TheDoctorWalksTowardsTheHallsTub) {
 struct Change {
     std::uint64_t frame;
     std::string label;
-    std::string voice;  // the voice that started on that tick ("" none)
+    std::string voice;  // the voice that started on that tick ("" none), heard: not cut on it
 };
 
 std::vector<Change> watch(Session& s, const char* path, const std::vector<std::string>& voices, int n,
@@ -130,8 +130,10 @@ std::vector<Change> watch(Session& s, const char* path, const std::vector<std::s
         if (petPeak) *petPeak = std::max(*petPeak, s.level()->petresponseTime);
         std::string now = s.level()->sceneClip(path)->currentLabel(), voice;
         for (const std::string& l : s.lastTrace())
-            for (const std::string& name : voices)
+            for (const std::string& name : voices) {
                 if (l.rfind("sound play " + name + " ", 0) == 0) voice = name;
+                EXPECT_FALSE(voice == name && l == "sound stop " + name) << name << " cut as it starts";
+            }
         if (now != last || !voice.empty()) v.push_back({rt::stage().frameNumber(), now, voice});
         last = now;
     }
