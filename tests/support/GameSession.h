@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Container_Vetwick.h"
+#include "core/LevelFramework.h"
 #include "core/Vetwick.h"
 #include "runtime/headless/Driver.h"
 
