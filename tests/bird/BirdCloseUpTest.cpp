@@ -15,6 +15,14 @@ int frameOf(Step5_Vetwick* lv, const char* path) {
     return c ? c->currentFrame() : -1;
 }
 
+// Plays the rest of the level, the close-up at `path` resting on `frame` all the while.
+void staysUntilThePanel(Session& s, const char* path, int frame) {
+    ASSERT_TRUE(s.playUntil([&] {
+        EXPECT_EQ(frameOf(s.level(), path), frame) << path;
+        return Session::panelReady(s.level());
+    })) << s.tail();
+}
+
 // Up to the doctor's "h_charlieclick", the moment the drops clip sets it (its bubble still
 // waits for its three ticks).
 Step5_Vetwick* atCharlieClick(Session& s) {
@@ -92,10 +100,7 @@ TEST(BirdCloseUps, XrayScansShowsTheBoneTwiceAndRestsOnFrame11) {
     EXPECT_TRUE(lv->labelIs("jack", "looktodoc"));
     EXPECT_EQ(frameOf(lv, "xray"), 1);
     EXPECT_EQ(lv->actionCount, 0);
-    ASSERT_TRUE(s.playUntil([&] {
-        EXPECT_EQ(frameOf(s.level(), "xrayzoom"), 11);
-        return Session::panelReady(s.level());
-    })) << s.tail();
+    staysUntilThePanel(s, "xrayzoom", 11);
 }
 
 // The leg close-up rests on frame 4 ("activity") through all six steps, then closes
@@ -128,10 +133,7 @@ TEST(BirdCloseUps, LegCloseUpRestsOnFrame4AndClosesThroughFrames5And7) {
     EXPECT_EQ(frameOf(lv, "plaster"), 3);
     EXPECT_FALSE(lv->find("cottonroll")->visible);
     EXPECT_FALSE(lv->find("gauzeband")->visible);
-    ASSERT_TRUE(s.playUntil([&] {
-        EXPECT_EQ(frameOf(s.level(), "legZoom"), 9);
-        return Session::panelReady(s.level());
-    })) << s.tail();
+    staysUntilThePanel(s, "legZoom", 9);
 }
 
 TEST(BirdCloseUps, TheFilledDropperIsRefusedOnTheBottleAndGoesOnlyToCharlie) {
