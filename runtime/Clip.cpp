@@ -82,10 +82,12 @@ void Clip::enterFirstFrame() {
 
 void Clip::enter(int frame) {
     auto keep = weak_from_this().lock();
+    const std::uint64_t mark = treeRemovals();
     frame_ = frame;
     touched_ = runtime().frame();
-    buildChildren();
-    if (frame_ == frame) runScript(frame);
+    buildChildren(mark);
+    // A child's frame 1 may have sent our holder elsewhere: then our own script never runs.
+    if (frame_ == frame && !removedSince(mark)) runScript(frame);
 }
 
 void Clip::advance(std::uint64_t frameNo) {
@@ -107,7 +109,7 @@ void applyPose(DisplayObject& c, const Placement& p, int f) {
 }
 }  // namespace
 
-void Clip::buildChildren() {
+void Clip::buildChildren(std::uint64_t mark) {
     const auto& ps = def_->placements;
     if (slots_.size() != ps.size()) slots_.resize(ps.size());
     const int f = frame_;
@@ -151,6 +153,7 @@ void Clip::buildChildren() {
         slot = {c, true, false};
         if (Clip* cc = c->asClip()) cc->enterFirstFrame();
         if (frame_ != f) return;  // a child's script moved us on; that go-to built its own frame
+        if (removedSince(mark)) return;  // ... or took us off the tree: build no more
     }
 }
 

@@ -19,6 +19,9 @@
 //     and is ignored in release builds.
 //  7. A clip moved by a go-to, or created, during a frame is not advanced again by the
 //     play step of that same frame.
+//  8. A clip taken off the tree (itself or a holder) in the middle of a go-to or a play
+//     step ends that step: no further children are built and its script does not run. The
+//     frame loop does not step, and sends no events to, a subtree taken off the tree.
 //
 // Declaring a clip class:
 //
@@ -126,7 +129,7 @@ protected:
 
 private:
     void enter(int frame);  // rules 2 and 4
-    void buildChildren();
+    void buildChildren(std::uint64_t mark);
     void runScript(int frame);
     void goTo(int frame, bool play);
     int resolve(const std::string& label) const;

@@ -21,11 +21,20 @@ const char* eventName(EventType t) {
     return "?";
 }
 
+namespace {
+std::uint64_t g_removals = 0;
+}
+
+std::uint64_t treeRemovals() { return g_removals; }
+
 DisplayObject::~DisplayObject() {
     // The frame broadcast holds plain pointers; a dying object takes itself out.
     if (!listeners_.empty() && runtimeAlive() && runtime().stage)
         runtime().stage->removeFrameListener(this);
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->detachedAt_ = ++g_removals;
+    }
 }
 
 
@@ -51,6 +60,7 @@ void DisplayObject::removeChild(const DisplayObject* child) {
     if (it == children_.end()) return;
     Ptr keep = *it;  // the caller may be running inside `child`
     (*it)->parent_ = nullptr;
+    (*it)->detachedAt_ = ++g_removals;
     children_.erase(it);
 }
 
@@ -102,6 +112,19 @@ bool DisplayObject::onStage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
     return runtime().stage && o == runtime().stage.get();
+}
+
+bool DisplayObject::removedFromTree() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->detachedAt_ != 0;
+}
+
+bool DisplayObject::removedSince(std::uint64_t mark) const {
+    if (g_removals == mark) return false;
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->detachedAt_ > mark;
 }
 
 Transform DisplayObject::worldTransform() const {

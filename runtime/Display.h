@@ -6,6 +6,7 @@
 // Whoever runs a script or handler holds a shared_ptr to its object for the length of the
 // call, so an object removed from inside its own script or handler stays valid until the
 // call returns. Child lists are always walked over a copy.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -138,6 +139,12 @@ public:
     // Walks `steps` parents up (0 is this object); nullptr when the chain is shorter.
     DisplayObject* ancestor(int steps) const;
     bool onStage() const;
+    // Removal: the runtime runs nothing of a subtree taken off its parent (no frame steps,
+    // frame scripts, frame or pointer events) until it is put back.
+    // True while this object sits in a subtree that was taken off its parent.
+    bool removedFromTree() const;
+    // True when this object's subtree was taken off after `mark`, a treeRemovals() value.
+    bool removedSince(std::uint64_t mark) const;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // ---- geometry
@@ -171,7 +178,12 @@ protected:
 private:
     friend class Stage;
     std::vector<Listener> listeners_;
+    std::uint64_t detachedAt_ = 0;  // treeRemovals() when last taken off a parent
 };
+
+// Counts every removal of a child anywhere: a walk compares it to learn cheaply that nothing
+// left the tree while a script ran.
+std::uint64_t treeRemovals();
 
 // Creates a display object of class T. Clips build their frame 1 and run its script here.
 template <class T, class... A>

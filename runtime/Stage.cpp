@@ -13,7 +13,11 @@ void Stage::runFrame() {
     for (Phase phase : {Phase::Input, Phase::Advance, Phase::EnterFrame, Phase::Draw}) {
         switch (phase) {
             case Phase::Input: deliverInput(); break;
-            case Phase::Advance: advanceClips(*this); break;
+            case Phase::Advance:
+                path_.assign(1, this);
+                advanceClips(*this);
+                path_.clear();
+                break;
             case Phase::EnterFrame: dispatchFrame(); break;
             case Phase::Draw:
                 if (renderer) renderer(*this);
@@ -41,27 +45,50 @@ bool stillChild(const DisplayObject& node, const DisplayObject* k, std::size_t i
 }
 }  // namespace
 
-void Stage::advanceClips(DisplayObject& node) {
-    // Only a clip that steps runs scripts, and a script may drop the clip: hold it for that.
-    Ptr keep;
+bool Stage::pathIntact() const {
+    for (std::size_t i = 1; i < path_.size(); ++i)
+        if (path_[i - 1]->childIndex(path_[i]) == npos) return false;
+    return true;
+}
+
+// Walks `node` (the last entry of path_). A script may take any part of the path off the
+// tree, and the removed part may already be freed: so after anything was removed, the path
+// is checked from the stage down, touching only objects still held, and the walk leaves a
+// subtree that is no longer on it. Returns false then.
+bool Stage::advanceClips(DisplayObject& node) {
+    std::uint64_t mark = treeRemovals();
     if (Clip* c = node.asClip(); c && c->isPlaying()) {
-        keep = node.self();
         c->advance(frame_);
+        if (treeRemovals() != mark) {
+            if (!pathIntact()) return false;
+            mark = treeRemovals();
+        }
     }
-    if (node.children().empty()) return;
-    // Walk a copy (scripts may change the list). Children still listed are alive, since the
-    // list owns them; one scratch list per depth saves allocations. The loop runs on one thread.
+    if (node.children().empty()) return true;
+    // Walk a copy (scripts may change the list); a child still listed is alive, since the
+    // list owns it. One scratch list per depth saves allocations. The loop runs on one thread.
     static std::vector<std::vector<DisplayObject*>> scratch;
-    static std::size_t depth = 0;
+    const std::size_t depth = path_.size();
     if (scratch.size() <= depth) scratch.resize(depth + 1);
     std::vector<DisplayObject*> kids = std::move(scratch[depth]);
     kids.clear();
     for (const Ptr& c : node.children()) kids.push_back(c.get());
-    ++depth;
-    for (std::size_t i = 0; i < kids.size(); ++i)
-        if (stillChild(node, kids[i], i)) advanceClips(*kids[i]);
-    --depth;
+    bool onTree = true;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (!stillChild(node, kids[i], i)) continue;
+        path_.push_back(kids[i]);
+        advanceClips(*kids[i]);
+        path_.pop_back();
+        if (treeRemovals() != mark) {
+            if (!pathIntact()) {
+                onTree = false;
+                break;
+            }
+            mark = treeRemovals();
+        }
+    }
     scratch[depth] = std::move(kids);
+    return onTree;
 }
 
 void Stage::addFrameListener(DisplayObject* obj) {
@@ -82,6 +109,8 @@ void Stage::dispatchFrame() {
                                 [&](const FrameEntry& f) { return f.raw == e.raw; });
         if (!live) continue;
         std::shared_ptr<DisplayObject> keep = e.raw->weak_from_this().lock();
+        // Listeners never placed hear the frame; those in a subtree taken off the tree don't.
+        if (!keep || keep->removedFromTree()) continue;
         Event ev;
         ev.type = EventType::EnterFrame;
         ev.target = keep;
@@ -146,10 +175,19 @@ Ptr Stage::targetAt(Point p) {
     return self();
 }
 
+bool Stage::holds(const DisplayObject& o) const {
+    const DisplayObject* r = &o;
+    while (r->parent()) r = r->parent();
+    return r == this;
+}
+
+// To the target and up its parents. A handler may take part of the chain off the stage:
+// what it took gets no more pointer events.
 void Stage::bubble(Event& e) {
     std::vector<Ptr> chain;
     for (DisplayObject* o = e.target.get(); o; o = o->parent()) chain.push_back(o->self());
     for (auto& o : chain) {
+        if (!holds(*o)) continue;
         o->dispatchHere(e);
         if (e.stopped) break;
     }
@@ -172,6 +210,7 @@ void Stage::updateOver(const Ptr& now) {
         bubble(out);
         for (auto& o : oldChain) {
             if (in(newChain, o)) break;
+            if (!holds(*o)) continue;
             Event ro{EventType::RollOut, before, nullptr, pointer_.x, pointer_.y};
             o->dispatchHere(ro);
         }
@@ -186,6 +225,7 @@ void Stage::updateOver(const Ptr& now) {
             entered.push_back(o);
         }
         for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+            if (!holds(**it)) continue;
             Event rv{EventType::RollOver, now, nullptr, pointer_.x, pointer_.y};
             (*it)->dispatchHere(rv);
         }

@@ -46,7 +46,8 @@ public:
     // The phases of one frame, run in this order by runFrame():
     enum class Phase {
         Input,       // 1. deliver the pointer input queued since the last frame
-        Advance,     // 2. advance playing clips, parents before children, in child order
+        Advance,     // 2. advance playing clips, parents before children, in child order;
+                     //    a subtree a script takes off the tree is left at once
         EnterFrame,  // 3. the frame event, to its listeners in registration order
         Draw,        // 4. hand the tree to the front end's renderer
     };
@@ -64,7 +65,8 @@ public:
     // when none does.
     Ptr targetAt(Point p);
 
-    // ---- enter-frame broadcast (all listeners, on stage or not, in registration order)
+    // ---- enter-frame broadcast (all listeners, in registration order, on stage or never
+    // placed; not those in a subtree taken off the tree)
     void addFrameListener(DisplayObject* obj);
     void removeFrameListener(DisplayObject* obj);
 
@@ -79,9 +81,11 @@ public:
 
 private:
     void deliverInput();
-    void advanceClips(DisplayObject& node);
+    bool advanceClips(DisplayObject& node);
+    bool pathIntact() const;
     void dispatchFrame();
     void bubble(Event& e);
+    bool holds(const DisplayObject& o) const;  // o is on this stage
     void updateOver(const Ptr& newTarget);
 
     std::uint64_t frame_ = 0;
@@ -93,6 +97,7 @@ private:
         std::weak_ptr<DisplayObject> obj;
     };
     std::vector<FrameEntry> frameListeners_;
+    std::vector<DisplayObject*> path_;  // the advance walk: the stage down to the current node
 };
 
 // Everything a module reaches through the runtime: the stage, the services, the trace.
