@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite (unit tests and scenario scripts).
-# VETWICK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer instead.
+# VETWICK_SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer instead;
+# VETWICK_BUILD=Release runs the suite on the optimised build the game ships as.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 dir=build/test
 # Front-end tests and screenshots need no real display or sound device.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-flags=(-DCMAKE_BUILD_TYPE=Debug)
+case "${VETWICK_BUILD:-Debug}" in
+  Debug) flags=(-DCMAKE_BUILD_TYPE=Debug) ;;
+  Release) dir=build/test-release; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  *) echo "test.sh: VETWICK_BUILD is Debug or Release, not '${VETWICK_BUILD}'" >&2; exit 2 ;;
+esac
 if [ "${VETWICK_SANITIZE:-0}" = 1 ]; then
   dir=build/asan
-  flags+=(-DVETWICK_SANITIZE=ON)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DVETWICK_SANITIZE=ON)
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 fi

@@ -163,6 +163,12 @@ TEST_F(ClipTimeline, CurrentLabelIsNearestLabelAtOrBefore) {
 }
 
 TEST_F(ClipTimeline, MissingLabelIsAnErrorUnlessReleaseIgnoresIt) {
+#ifdef VETWICK_RELEASE
+    EXPECT_FALSE(runtime().strictLabels);  // a shipped game never stops on a missing label
+#else
+    EXPECT_TRUE(runtime().strictLabels);
+#endif
+    runtime().strictLabels = true;
     auto c = make<Tl>();
     EXPECT_THROW(c->gotoAndStop("nope"), std::logic_error);
     runtime().strictLabels = false;
