@@ -524,14 +524,18 @@ void LevelFramework::startCarry(rt::Clip* proxy) {
     SetHand();
 }
 
-void LevelFramework::attachProxy(rt::Clip* proxy, double x, double y) {
+void LevelFramework::attachProxy(rt::Clip* proxy, double x, double y, bool onPointerNow) {
     if (!proxy) return;
     dragObject = proxy;
-    rt::stage().startDrag(*proxy);
-    // On a touch screen there is no pointer between touches: the proxy waits at its start
-    // point and joins the finger on its next move.
     proxy->x = x;
     proxy->y = y;
+    // Following centres it on the pointer, which on a touch screen stays where the finger
+    // last was. Otherwise the proxy waits at its start point and joins the next move.
+    rt::stage().startDrag(*proxy);
+    if (!onPointerNow) {
+        proxy->x = x;
+        proxy->y = y;
+    }
     proxy->mouseEnabled = false;
     proxy->mouseChildren = false;
     if (rt::DisplayObject* par = proxy->parent()) par->setChildIndex(proxy, par->numChildren() - 1);
@@ -610,7 +614,7 @@ void LevelFramework::attachStethescope() {
     for (auto& [path, label] : s.reattach) sendTo(path, label);
     if (s.reattachRestartsBaby) responseTime = 0;
     if (s.reattachRestartsDoc) docresponseTime = 0;
-    attachProxy(sceneClip("Dstethoscope"), 345, 280);
+    attachProxy(sceneClip("Dstethoscope"), 345, 280, true);
     setClickable("hitfloor", true);
 }
 

@@ -202,9 +202,9 @@ public:
     // the stethoscope pick.
     virtual void attachDragObject();
     void startCarry(rt::Clip* proxy);  // the common carry start after a pick (calls SetHand)
-    // Attaches without a press: the proxy shows at (x, y) and follows the pointer from its
-    // next move. No SetHand.
-    void attachProxy(rt::Clip* proxy, double x, double y);
+    // Attaches without a press: the proxy is put at (x, y) and follows the pointer, centred
+    // on it at once when `onPointerNow`, else from the pointer's next move. No SetHand.
+    void attachProxy(rt::Clip* proxy, double x, double y, bool onPointerNow = false);
     void removeDragObject();
     virtual void SetHand() {}
 

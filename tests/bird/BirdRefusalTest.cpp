@@ -59,9 +59,9 @@ TEST(BirdRefusal, StethoscopeComesBackAndXrayWaitsForTheFourthBeat) {
         EXPECT_EQ(lv->gameScore, 100 * (beat + 1)) << beat;
         EXPECT_NE(lv->dPic(), "h_xray") << beat;
         s.tick(15);
-        if (beat < 4) {  // back on the finger at its point until the pointer moves
-            EXPECT_DOUBLE_EQ(lv->dragObject->x, 345);
-            EXPECT_DOUBLE_EQ(lv->dragObject->y, 280);
+        if (beat < 4) {  // back on the finger, where it last touched
+            EXPECT_DOUBLE_EQ(lv->dragObject->x, rt::stage().pointer().x);
+            EXPECT_DOUBLE_EQ(lv->dragObject->y, rt::stage().pointer().y);
         }
     }
     EXPECT_EQ(carried(lv), "");

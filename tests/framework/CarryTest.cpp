@@ -56,7 +56,7 @@ TEST_F(Carry, NothingIsPickedUpAfterTheFinalState) {
 }
 
 // The four placements: each scores, each beat lasts 15 ticks, and the stethoscope comes
-// back on its own at (345, 280) until the fourth.
+// back on its own, on the finger where it was last, until the fourth.
 TEST_F(Carry, StethoscopeFourBeatsOf15TicksThenTheNextHint) {
     auto l = mount<TestLevel>();
     l->showDHint("h_sscope");
@@ -88,8 +88,8 @@ TEST_F(Carry, StethoscopeFourBeatsOf15TicksThenTheNextHint) {
         EXPECT_EQ(l->sceneClip("doctor")->currentLabel(), "normal");
         if (beat < 4) {
             ASSERT_EQ(l->dragObject.name(), "Dstethoscope");
-            EXPECT_EQ(proxy->x, 345);
-            EXPECT_EQ(proxy->y, 280);
+            EXPECT_EQ(proxy->x, bed.x);
+            EXPECT_EQ(proxy->y, bed.y);
             EXPECT_EQ(l->sceneClip("handpointer")->currentFrameLabel(),
                       std::string("glow") + std::to_string(beat + 1));
         }
@@ -101,7 +101,7 @@ TEST_F(Carry, StethoscopeFourBeatsOf15TicksThenTheNextHint) {
     EXPECT_TRUE(l->dhintBubble);
 }
 
-TEST_F(Carry, StethoscopeNeedsTheBedAndFollowsTheFingerAfterAReattach) {
+TEST_F(Carry, StethoscopeNeedsTheBedAndIsOnThePointerFromItsReattach) {
     auto l = mount<TestLevel>();
     l->showDHint("h_sscope");
     tick(4);
@@ -112,9 +112,15 @@ TEST_F(Carry, StethoscopeNeedsTheBedAndFollowsTheFingerAfterAReattach) {
     EXPECT_EQ(l->beatCount, 0);
     rt::Point bed = l->find("hitfloor")->bounds().centre();
     pressAt(bed.x, bed.y);
+    // During the beat a mouse drifts off the bed; the tool comes back centred on it, with
+    // no jump from a start point on the next move.
+    moveTo(420, 330);
     tick(15);
     rt::Clip* proxy = l->sceneClip("Dstethoscope");
-    ASSERT_EQ(proxy->x, 345);
+    ASSERT_EQ(l->dragObject.get(), proxy);
+    EXPECT_EQ(proxy->x, 420);
+    EXPECT_EQ(proxy->y, 330);
+    EXPECT_EQ(rt::stage().dragged(), proxy);
     moveTo(500, 300);
     EXPECT_EQ(proxy->x, 500);
     EXPECT_EQ(proxy->y, 300);
