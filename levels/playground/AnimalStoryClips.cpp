@@ -146,10 +146,7 @@ void swingcopy3_211::define(rt::Def<swingcopy3_211>& d) {
     move(d, "bird", {glyph(kBirdGlyph, 40), badge("💫", 18, -22, 22)}, 33, 56, bd, bd);
     addLooks(d.raw(), 21, 28, {glyph("💥", 46, 0, kSeat - 10)});
     d.script(33, [](swingcopy3_211& c) {
-        withLevel(c, kUp, [](Level& lv) {
-            lv.playEffects("roxyangry");
-            lv.playEffects("birdfall");
-        });
+        withLevel(c, kUp, [](Level& lv) { lv.playEffects("roxyangry"); });
     });
     d.script(57, [](swingcopy3_211& c) {
         c.stop();

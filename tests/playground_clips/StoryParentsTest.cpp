@@ -62,6 +62,9 @@ std::vector<Chain> chains() {
              EXPECT_FALSE(s.clip("rhint")->visible);
              EXPECT_EQ(s.label("bunny1"), "normal");
              EXPECT_EQ(s.label("tommy3"), "laugh");
+             // As the swing falls only the cat is heard: nothing here asks for "birdfall".
+             EXPECT_EQ(s.plays(S::SOUND_ROXYANGRY), 1);
+             EXPECT_EQ(s.plays(S::SOUND_BIRDFALL), 0);
          },
          {"bunny1"}, "", 0},
         {"the two fights end with the bird hurt and the ride stopped",
