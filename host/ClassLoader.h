@@ -37,6 +37,7 @@ public:
     bool loaded() const { return module_.loaded(); }
     const std::string& path() const { return path_; }        // as given to load
     const std::string& dir() const { return dir_; }
+    const std::string& file() const { return module_.path(); }  // the file opened, in full
     const std::string& lastError() const { return module_.error(); }  // the platform's reason
 
 private:

@@ -93,6 +93,7 @@ void MainClass::loadModule() {
 void MainClass::loadErrorHandler() {
     // The preloader stays up and armed: a further tap tries again.
     rt::trace(std::string("error ") + kLoadFailed);
+    rt::app().reportError(kLoadFailed, loader ? loader->lastError() : "");
 }
 
 void MainClass::classLoadedHandler() {
@@ -102,12 +103,15 @@ void MainClass::classLoadedHandler() {
         made = loader->getClass(moduleName)();
     } catch (const IllegalOperationError& err) {
         rt::trace(std::string("error ") + err.what());
+        rt::app().reportError(err.what(), loader->file());
         return;
     }
     auto* hosted = dynamic_cast<HostedGame*>(made.get());
     if (!hosted) {
         // Something answers to the name but is no controller: as good as missing.
-        rt::trace("error " + moduleName + " definition not found in " + loader->path());
+        std::string what = moduleName + " definition not found in " + loader->path();
+        rt::trace("error " + what);
+        rt::app().reportError(what, loader->file());
         return;
     }
     game = made;

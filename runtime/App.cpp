@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "Stage.h"
 
@@ -50,6 +51,19 @@ bool isSafeLink(const std::string& url, const std::vector<std::string>& allowedH
     std::transform(host.begin(), host.end(), host.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::find(allowedHosts.begin(), allowedHosts.end(), host) != allowedHosts.end();
+}
+
+std::string errorLine(const std::string& error, const std::string& detail) {
+    return "vetwick: " + error + (detail.empty() ? "" : " (" + detail + ")");
+}
+
+void AppServices::reportError(const std::string& error, const std::string& detail) {
+    std::cerr << errorLine(error, detail) << std::endl;
+}
+
+void RecordingApp::reportError(const std::string& error, const std::string& detail) {
+    errors.push_back(error);
+    (errorOut ? *errorOut : std::cerr) << errorLine(error, detail) << std::endl;
 }
 
 void RecordingApp::setKeepAwake(bool on) { keepAwake = on; }

@@ -71,7 +71,13 @@ public:
     virtual void reclaimMemory() {}
     // Gives keyboard focus to an object (no focus rectangle is drawn).
     virtual void setFocus(DisplayObject*) {}
+    // Tells whoever runs the game that something failed: always on standard error, and in a
+    // message box where there is a window. `detail` is the system's reason, if any.
+    virtual void reportError(const std::string& error, const std::string& detail);
 };
+
+// The line reportError writes on standard error.
+std::string errorLine(const std::string& error, const std::string& detail);
 
 // Recording fake: remembers what was asked. Dialogs wait for answer().
 class RecordingApp : public AppServices {
@@ -83,6 +89,7 @@ public:
     bool openLink(const std::string& url, const std::string& window) override;
     void trackScreenView(const std::string& name) override;
     void reclaimMemory() override { ++reclaims; }
+    void reportError(const std::string& error, const std::string& detail) override;
 
     bool answer(bool yes);  // answers the open dialog; false when none is open
     std::string arch = "x86";
@@ -91,8 +98,9 @@ public:
     bool quitRequested = false;
     int reclaims = 0;
     std::vector<DialogRequest> dialogs;
-    std::vector<std::string> opened, refused, screenViews;
+    std::vector<std::string> opened, refused, screenViews, errors;
     std::function<void(bool)> pending;
+    std::ostream* errorOut = nullptr;  // where reportError writes; nullptr: standard error
 };
 
 }  // namespace rt

@@ -302,6 +302,7 @@ Driver::Driver(Options opts, std::ostream& out, std::ostream& err)
     resetRuntime(&audio_, &app_);
     runtime().startLevel = opts_.startLevel;
     app_.allowedHosts = settings::kLinkHosts;
+    app_.errorOut = &err_;
     if (opts_.trace)
         runtime().traceSink = [this](std::uint64_t f, const std::string& line) {
             out_ << f << " " << line << "\n";

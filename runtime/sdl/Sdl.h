@@ -91,6 +91,8 @@ public:
     using Opener = std::function<bool(const std::string& url)>;
     // Shows the yes/no box; returns true for yes, false for no or when it cannot be shown.
     using Asker = std::function<bool(const DialogRequest& req)>;
+    // Shows an error in a box with one button; returns when it is closed.
+    using Teller = std::function<void(const std::string& title, const std::string& text)>;
 
     SdlApp();  // SDL_OpenURL, SDL_ShowMessageBox and the build's list of link hosts
 
@@ -100,12 +102,15 @@ public:
     void showDialog(const DialogRequest& req, std::function<void(bool)> answer) override;
     bool openLink(const std::string& url, const std::string& window) override;
     void trackScreenView(const std::string& name) override;
+    // Standard error, then a box over the window.
+    void reportError(const std::string& error, const std::string& detail) override;
 
     bool quitRequested() const { return quit_; }
     bool keepAwake() const { return keepAwake_; }
 
     Opener opener;                          // replaceable (tests open nothing)
     Asker asker;                            // replaceable
+    Teller teller;                          // replaceable
     std::vector<std::string> allowedHosts;  // hosts links may go to
 
 private:

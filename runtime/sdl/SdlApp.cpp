@@ -50,11 +50,20 @@ bool messageBox(const DialogRequest& req) {
     return rc == 0 && pressed == 1;
 }
 
+void errorBox(const std::string& title, const std::string& text) {
+    const Uint32 start = SDL_GetTicks();
+    const int rc = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                            currentWindow());
+    if (EventTranslator* t = currentTranslator()) t->dialogShown(start, SDL_GetTicks());
+    if (rc != 0) std::fprintf(stderr, "error box: cannot show it (%s)\n", SDL_GetError());
+}
+
 }  // namespace
 
 SdlApp::SdlApp()
     : opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }),
       asker(messageBox),
+      teller(errorBox),
       allowedHosts(settings::kLinkHosts) {}
 
 void SdlApp::setKeepAwake(bool on) {
@@ -103,6 +112,12 @@ bool SdlApp::openLink(const std::string& url, const std::string&) {
 void SdlApp::trackScreenView(const std::string& name) {
     // No analytics service on the desktop: the view is only written to the trace.
     trace("analytics screenview " + name);
+}
+
+void SdlApp::reportError(const std::string& error, const std::string& detail) {
+    AppServices::reportError(error, detail);
+    // A child taps and nothing happens: the box says why to whoever is looking after them.
+    if (teller) teller("Vetwick", detail.empty() ? error : error + "\n\n" + detail);
 }
 
 }  // namespace rt::sdl

@@ -187,6 +187,10 @@ TEST(Host, FailedLoadKeepsThePreloaderArmed) {
               0)
         << s.err.str();
     EXPECT_EQ(s.count("error Cannot load the specified file."), 2) << joined(s.trace());
+    // Each failure is said on standard error, with the file and the system's reason.
+    EXPECT_EQ(s.app().errors, std::vector<std::string>(2, "Cannot load the specified file."));
+    const std::string said = "vetwick: Cannot load the specified file. (" + withSlash(empty) + "Vetwick.so: ";
+    EXPECT_NE(s.err.str().find(said), std::string::npos) << s.err.str();
     EXPECT_FALSE(s.host->game);
     // Once the module is back, the same button starts the game.
     s.host->moduleDir = rt::executableDir();
@@ -203,6 +207,10 @@ TEST(Host, ModuleWithoutTheClassKeepsThePreloader) {
         << s.err.str();
     EXPECT_EQ(s.count("module loaded Vetwick.so"), 1);
     EXPECT_EQ(s.count("error Vetwick definition not found in Vetwick.so"), 1) << joined(s.trace());
+    EXPECT_NE(s.err.str().find("vetwick: Vetwick definition not found in Vetwick.so (" +
+                               withSlash(dir) + "Vetwick.so)"),
+              std::string::npos)
+        << s.err.str();
     EXPECT_FALSE(s.host->game);
 }
 
@@ -214,6 +222,7 @@ TEST(Host, PlantedModuleInTheWorkingDirectoryIsIgnored) {
     ASSERT_EQ(s.run(std::string(kToStart) + "tap start2\nexpect screen welcome\n"), 0)
         << s.err.str() << joined(s.trace());
     EXPECT_EQ(s.count("error Cannot load the specified file."), 0);
+    EXPECT_TRUE(s.app().errors.empty());
     fs::remove_all(cwd);
 }
 

@@ -96,6 +96,21 @@ TEST_F(AppTest, DialogThatCannotBeShownCountsAsNo) {
     EXPECT_FALSE(plain.quitRequested());
 }
 
+TEST_F(AppTest, ErrorsGoToStandardErrorAndIntoABox) {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    app_.teller = [&](const std::string& title, const std::string& text) { boxes.emplace_back(title, text); };
+    testing::internal::CaptureStderr();
+    app_.reportError("Cannot load the specified file.", "/opt/vetwick/Vetwick.so: no such file");
+    app_.reportError("Vetwick definition not found in Vetwick.so", "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vetwick: Cannot load the specified file. (/opt/vetwick/Vetwick.so: no such file)\n"
+              "vetwick: Vetwick definition not found in Vetwick.so\n");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].first, "Vetwick");
+    EXPECT_EQ(boxes[0].second, "Cannot load the specified file.\n\n/opt/vetwick/Vetwick.so: no such file");
+    EXPECT_EQ(boxes[1].second, "Vetwick definition not found in Vetwick.so");
+}
+
 TEST_F(AppTest, QuitKeepAwakeAndScreenViews) {
     app_.setKeepAwake(true);
     EXPECT_TRUE(app_.keepAwake());

@@ -1,0 +1,22 @@
+# Runs a copy of the executable from a folder without Vetwick.so: the start button's tap
+# fails to load the game, and standard error says so with the file and the reason.
+set(dir ${WORK}/module-missing)
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+file(COPY ${EXE} ${RUNTIME_LIB} DESTINATION ${dir})
+file(WRITE ${dir}/tap.vws "until exists start2 max 400\ntap start2\nexpect screen preloader\n")
+get_filename_component(_exe ${EXE} NAME)
+execute_process(COMMAND ${dir}/${_exe} --headless --script ${dir}/tap.vws
+                RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err TIMEOUT 60)
+file(REMOVE_RECURSE ${dir})
+if(NOT _rc STREQUAL "0")
+  message(FATAL_ERROR "exit code ${_rc}\nstdout: ${_out}\nstderr: ${_err}")
+endif()
+string(FIND "${_err}" "vetwick: Cannot load the specified file. (${dir}/Vetwick.so: " _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "standard error does not say why:\n${_err}")
+endif()
+string(FIND "${_out}" "error Cannot load the specified file." _at)
+if(_at EQUAL -1)
+  message(FATAL_ERROR "the trace lacks the error:\n${_out}")
+endif()
