@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     auto boot = testScene ? std::function<void()>(rt::headless::bootTestScene)
                           : std::function<void()>(bootGame);
 #ifdef VETWICK_WINDOW
-    if (!headless && haveDisplay()) {
+    if (!headless && haveDisplay() && rt::sdl::canShowWindows()) {
         rt::sdl::Options wo;
         wo.fullscreen = fullscreen;
         return rt::sdl::runWindow(wo, boot);

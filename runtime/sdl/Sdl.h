@@ -34,6 +34,10 @@ struct Options {
 // could be opened.
 int runWindow(const Options& options, std::function<void()> boot);
 
+// True when SDL's video starts on a driver that shows windows to someone (not the offscreen
+// or dummy ones it falls back to when DISPLAY names no server). `driver` gets its name.
+bool canShowWindows(std::string* driver = nullptr);
+
 // Draws the stage's current frame with the software renderer into an 800 by 480 picture
 // and writes it as PNG. Needs no window (works in headless runs). False on failure.
 bool screenshot(Stage& stage, const std::string& pngFile);

@@ -25,3 +25,19 @@ add_test(NAME cli.module_missing
   COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DRUNTIME_LIB=$<TARGET_FILE:vetrt>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/module_missing.cmake)
 set_tests_properties(cli.module_missing PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# A DISPLAY naming no server (and SDL's drivers that show nothing) is no display: the game
+# says so and plays the headless autoplay to the end instead of running in no window.
+foreach(_driver IN ITEMS default offscreen)
+  add_test(NAME cli.stale_display_${_driver}
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> "-DARGS=--no-trace" -DCODE=0 "-DTEXT="
+            "-DOUT=No display here: playing the headless autoplay instead."
+            -P ${CMAKE_CURRENT_LIST_DIR}/expect_exit.cmake)
+  if(_driver STREQUAL "default")
+    set(_video "SDL_VIDEODRIVER=unset:")
+  else()
+    set(_video "SDL_VIDEODRIVER=set:${_driver}")
+  endif()
+  set_tests_properties(cli.stale_display_${_driver} PROPERTIES ENVIRONMENT_MODIFICATION
+    "${_video};DISPLAY=set::987;WAYLAND_DISPLAY=unset:;SDL_AUDIODRIVER=set:dummy")
+endforeach()

@@ -1,4 +1,5 @@
-# Runs EXE with ARGS (comma-separated) and checks its exit code and standard error.
+# Runs EXE with ARGS (comma-separated) and checks its exit code and standard error (and,
+# when OUT is given, that standard output contains it).
 string(REPLACE "," ";" _args "${ARGS}")
 execute_process(COMMAND ${EXE} ${_args} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out
                 ERROR_VARIABLE _err TIMEOUT 60)
@@ -8,4 +9,10 @@ endif()
 string(FIND "${_err}" "${TEXT}" _at)
 if(_at EQUAL -1)
   message(FATAL_ERROR "standard error lacks '${TEXT}':\n${_err}")
+endif()
+if(DEFINED OUT)
+  string(FIND "${_out}" "${OUT}" _at)
+  if(_at EQUAL -1)
+    message(FATAL_ERROR "standard output lacks '${OUT}':\n${_out}")
+  endif()
 endif()
