@@ -1,10 +1,11 @@
 #include "GameURL/GameURL.h"
 
+#include <BuildSettings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <vector>
 
-#include "GameURL/LinkSettings.h"
 #include "GameURL/PortalCodes.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct RowOptions {
     const char* hl = "";     // Google Play page shown in this language
     const char* gpOf = "";   // listed on Google Play under this other game's page
+    bool own = false;        // this game: its Google Play page is the build's own store id
     bool mt = true;          // App Store link carries "mt"
     bool ls = false;         // App Store link also carries "ls"
     const char* country = "us";
@@ -101,7 +103,7 @@ const RowSpec kRows[] = {
     {"PMNewYearParty", "WPGA"},
     // web portals and Google Play only (this game among them)
     {"PMBirthdayParty", "WPG"},
-    {"PMVetClinic", "WPG"},
+    {"PMVetClinic", "WPG", {.own = true}},
     {"PMTrainJourney", "WPG"},
     {"PMAirportTrip", "WPG"},
     {"PMSpaceAdventure", "WPG"},
@@ -207,7 +209,8 @@ GameURL::Row buildRow(const RowSpec& r, int number) {
         row[portal::PMG] = std::string(links::kFamilyPortal) + "/games/" + name + ".html";
     if (fills(r, 'G')) {
         std::string url = std::string(links::kGooglePlay) + "/store/apps/details?id=" +
-                          packageOf(*r.o.gpOf ? r.o.gpOf : r.key);
+                          (r.o.own ? std::string(links::kOwnStoreId)
+                                   : packageOf(*r.o.gpOf ? r.o.gpOf : r.key));
         if (*r.o.hl) url += std::string("&hl=") + r.o.hl;
         row[portal::GP] = url;
     }

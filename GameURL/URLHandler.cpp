@@ -1,10 +1,13 @@
 #include "GameURL/URLHandler.h"
 
-#include "GameURL/LinkSettings.h"
+#include <BuildSettings.h>
+
 #include "runtime/Stage.h"
 
 namespace {
 std::string s(const char* text) { return text; }
+// The family portal's more-games category when the game names none.
+constexpr const char* kDefaultCategory = "doctor";
 }  // namespace
 
 // Defined before the current state: mainsiteURL starts from WKSLogo.
@@ -54,7 +57,7 @@ URLHandler::URLHandler() {
     gameURLS = std::make_shared<GameURL>();
     // No category is set before this point, so fall back to the family's doctor games
     // rather than a page named "-games".
-    PMGMore = PMGLogo + (CATEGORY.empty() ? links::kDefaultCategory : CATEGORY) + "-games";
+    PMGMore = PMGLogo + (CATEGORY.empty() ? kDefaultCategory : CATEGORY) + "-games";
 
     categoryArray.clear();
     for (const char* category : {"doctor", "pet", "baby-care", "grooming", "learning",

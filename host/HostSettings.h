@@ -1,5 +1,8 @@
 #pragma once
 // Host settings fixed at build time.
+#include <BuildSettings.h>
+
+#include <string>
 
 namespace host_settings {
 
@@ -11,6 +14,6 @@ inline constexpr const char* kModuleExtension = ".so";
 // Analytics tracking id (placeholder; the service ignores it where none is configured).
 inline constexpr const char* kTrackingId = "UA-00000000-1";
 // The product family's web-portal home page, opened by the preloader's logos.
-inline constexpr const char* kFamilyPortalHome = "https://family.example.com/";
+inline const std::string kFamilyPortalHome = std::string(links::kFamilyPortal) + "/";
 
 }  // namespace host_settings

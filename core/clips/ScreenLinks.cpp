@@ -1,6 +1,7 @@
 #include "core/clips/ScreenLinks.h"
 
-#include "GameURL/LinkSettings.h"
+#include <BuildSettings.h>
+
 #include "runtime/Stage.h"
 
 namespace screenlinks {
@@ -22,8 +23,8 @@ const std::string& familySocialPage() {
 }
 
 const std::string& ownStorePage() {
-    static const std::string url = std::string(links::kGooglePlay) +
-                                   "/store/apps/details?id=" + links::kPackagePrefix + "vetwick";
+    static const std::string url =
+        std::string(links::kGooglePlay) + "/store/apps/details?id=" + links::kOwnStoreId;
     return url;
 }
 

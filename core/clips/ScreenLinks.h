@@ -1,6 +1,6 @@
 #pragma once
 // The fixed pages that the credits and settings screens open themselves, built from the
-// link settings (GameURL/LinkSettings.h) so every host stays on the link opener's list.
+// link build settings (cmake/Settings.cmake), whose hosts are the link opener's list.
 #include <string>
 
 namespace screenlinks {

@@ -41,3 +41,8 @@ foreach(_driver IN ITEMS default offscreen)
   set_tests_properties(cli.stale_display_${_driver} PROPERTIES ENVIRONMENT_MODIFICATION
     "${_video};DISPLAY=set::987;WAYLAND_DISPLAY=unset:;SDL_AUDIODRIVER=set:dummy")
 endforeach()
+
+# The link build settings: one place for each host and store id.
+add_test(NAME cli.link_settings
+  COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_SOURCE_DIR}/cmake/Settings.cmake
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/link_settings.cmake)

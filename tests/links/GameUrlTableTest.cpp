@@ -9,6 +9,7 @@
 #include "BuildSettings.h"
 #include "GameURL/GameURL.h"
 #include "GameURL/PortalCodes.h"
+#include "core/clips/ScreenLinks.h"
 #include "runtime/App.h"
 
 namespace {
@@ -111,4 +112,15 @@ TEST_F(GameUrlTable, RowsTheGameNames) {
                                      GameURL::kBeachHoliday, GameURL::kThisGame})
                   .size(),
               6u);
+}
+
+// The game's own store page is one setting: the settings screen's store button and the
+// table's own row name the same page, and every fixed page is one the opener lets through.
+TEST_F(GameUrlTable, OwnStorePageIsOneSettingAndFixedPagesAreAllowed) {
+    EXPECT_EQ(screenlinks::ownStorePage(), table.gamesurls.at(GameURL::kThisGame).at("GP"));
+    EXPECT_EQ(screenlinks::ownStorePage(),
+              std::string(links::kGooglePlay) + "/store/apps/details?id=" + links::kOwnStoreId);
+    for (const std::string& page : {screenlinks::familyPortalHome(), screenlinks::makerPortalHome(),
+                                    screenlinks::familySocialPage(), screenlinks::ownStorePage()})
+        EXPECT_TRUE(rt::isSafeLink(page, settings::kLinkHosts)) << page;
 }
