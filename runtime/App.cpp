@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 #include "Stage.h"
@@ -53,6 +54,21 @@ bool isSafeLink(const std::string& url, const std::vector<std::string>& allowedH
     return std::find(allowedHosts.begin(), allowedHosts.end(), host) != allowedHosts.end();
 }
 
+std::string printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else out += static_cast<char>(c);
+    }
+    return out;
+}
+
 std::string errorLine(const std::string& error, const std::string& detail) {
     return "vetwick: " + error + (detail.empty() ? "" : " (" + detail + ")");
 }
@@ -89,13 +105,14 @@ bool RecordingApp::answer(bool yes) {
 }
 
 bool RecordingApp::openLink(const std::string& url, const std::string& window) {
+    // Links come from the game's own tables, but a line of the trace must stay one line.
     if (!isSafeLink(url, allowedHosts)) {
         refused.push_back(url);
-        trace("link refused " + url);
+        trace("link refused " + printable(url));
         return false;
     }
     opened.push_back(url);
-    trace("link open " + url);
+    trace("link open " + printable(url));
     return true;
 }
 

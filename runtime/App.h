@@ -54,6 +54,9 @@ struct DialogRequest {
 // Link-opening rule shared by every front end: only https links to a listed host, with no
 // spaces or control characters, may leave the game. Anything else is refused.
 bool isSafeLink(const std::string& url, const std::vector<std::string>& allowedHosts);
+// A text as the one-line trace can carry it: newlines, tabs and other control characters
+// written as escapes (\n, \x1b).
+std::string printable(const std::string& s);
 
 class AppServices {
 public:

@@ -13,23 +13,6 @@ namespace rt::sdl {
 
 namespace {
 
-// Links come from the game's own tables, but a refused one is written out so that control
-// characters cannot break the trace's one-line format.
-std::string printable(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else out += static_cast<char>(c);
-    }
-    return out;
-}
-
 bool messageBox(const DialogRequest& req) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, req.yes.c_str()},
@@ -101,11 +84,12 @@ void SdlApp::showDialog(const DialogRequest& req, std::function<void(bool)> answ
 }
 
 bool SdlApp::openLink(const std::string& url, const std::string&) {
+    // Links come from the game's own tables, but a line of the trace must stay one line.
     if (!isSafeLink(url, allowedHosts)) {
         trace("link refused " + printable(url));
         return false;
     }
-    trace("link open " + url);
+    trace("link open " + printable(url));
     return opener && opener(url);
 }
 

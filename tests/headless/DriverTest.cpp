@@ -91,6 +91,26 @@ TEST(DriverRun, DialogWithoutOneOpenFails) {
     EXPECT_EQ(runScript("dialog yes\n").rc, 1);
 }
 
+TEST(DriverRun, LinksInTheTraceStayOnTheirLine) {
+    std::ostringstream out, err;
+    Driver d(Options{}, out, err);
+    d.app().allowedHosts = {"games.example.com"};
+    struct Case {
+        std::string url;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"https://games.example.com/x\n0 screen youWin", "0 link refused https://games.example.com/x\\n0 screen youWin\n"},
+        {"https://games.example.com/\r\t\x1b[2J", "0 link refused https://games.example.com/\\r\\t\\x1b[2J\n"},
+        {"https://games.example.com/ok", "0 link open https://games.example.com/ok\n"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        d.app().openLink(c.url, "");
+        EXPECT_EQ(out.str(), c.line);
+    }
+}
+
 TEST(DriverPaths, FirstNameIsShallowestThenTopmost) {
     RecordingAudio a;
     RecordingApp app;
