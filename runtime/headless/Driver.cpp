@@ -505,8 +505,14 @@ int Driver::runAutoplay() {
     while (stage().frameNumber() - start < opts_.maxAutoplayFrames && !app_.quitRequested) {
         std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
         if (screen == "youWin") {
-            trace("autoplay done youWin");
-            return 0;
+            // Done once the star strip has stopped on the rating, not while it still draws.
+            Ptr strip = resolvePath(stage(), "mySmiley");
+            if (!strip || !strip->asClip() || !strip->asClip()->isPlaying()) {
+                trace("autoplay done youWin");
+                return 0;
+            }
+            frame();
+            continue;
         }
         if (screen == "youLose") {
             trace("autoplay failed youLose");
