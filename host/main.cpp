@@ -24,7 +24,7 @@ const char* kUsage =
     "usage: vetwick [--fullscreen]\n"
     "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
     "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n"
-    "               [--level N]\n";
+    "               [--level N] [--cpu ARM|x86]\n";
 
 void bootGame() {
 #ifdef VETWICK_HAVE_HOST
@@ -80,6 +80,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             opts.startLevel = v[0] - '0';
+        } else if (a == "--cpu") {
+            std::string v = value("ARM or x86");
+            if (v != "ARM" && v != "x86") {
+                std::cerr << "vetwick: --cpu needs ARM or x86, not '" << v << "'\n";
+                return 2;
+            }
+            opts.cpu = v;
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -88,9 +95,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!headless &&
-        (!opts.scriptFile.empty() || !opts.screenshotFile.empty() || opts.startLevel)) {
-        std::cerr << "vetwick: --script, --screenshot and --level go with --headless\n"
+    if (!headless && (!opts.scriptFile.empty() || !opts.screenshotFile.empty() ||
+                      opts.startLevel || opts.cpu != "x86")) {
+        std::cerr << "vetwick: --script, --screenshot, --level and --cpu go with --headless\n"
                   << kUsage;
         return 2;
     }

@@ -207,7 +207,10 @@ std::vector<Command> parseScript(std::istream& in, std::optional<ParseError>& er
             c.kind = Command::Kind::Dialog;
             c.path = w[1];
         } else if (k == "orient") {
-            if (w.size() != 3) return bad("orient needs FROM and TO");
+            if (w.size() != 3 && w.size() != 4) return bad("orient needs FROM and TO");
+            if (w.size() == 4 && w[3] != "vetoed" && w[3] != "allowed")
+                return bad("orient ends with 'vetoed' or 'allowed' when it checks the outcome");
+            if (w.size() == 4) c.path = w[3];
             auto f = toOrientation(w[1]), t = toOrientation(w[2]);
             if (!f || !t)
                 return bad("orientations are default, upsideDown, rotatedLeft, rotatedRight");
@@ -303,6 +306,7 @@ Driver::Driver(Options opts, std::ostream& out, std::ostream& err)
     runtime().startLevel = opts_.startLevel;
     app_.allowedHosts = settings::kLinkHosts;
     app_.errorOut = &err_;
+    app_.arch = opts_.cpu;
     if (opts_.trace)
         runtime().traceSink = [this](std::uint64_t f, const std::string& line) {
             out_ << f << " " << line << "\n";
@@ -482,8 +486,11 @@ int Driver::runCommands(const std::vector<Command>& cmds) {
             case Command::Kind::Orient: {
                 AppEvent e{AppEventType::OrientationChanging, c.from, c.to};
                 bool vetoed = runtime().appEvents.dispatch(e);
+                const char* outcome = vetoed ? "vetoed" : "allowed";
                 trace(std::string("orient ") + orientationName(c.from) + " " +
-                      orientationName(c.to) + (vetoed ? " vetoed" : " allowed"));
+                      orientationName(c.to) + " " + outcome);
+                if (!c.path.empty() && c.path != outcome)
+                    return fail(c, std::string("the turn was ") + outcome, 1);
                 break;
             }
             case Command::Kind::Dump: {

@@ -30,7 +30,7 @@ struct Command {
     } kind;
     int line = 0;
     std::string text;     // the line as written
-    std::string path;     // PATH, or the key / app event / dialog answer
+    std::string path;     // PATH, or the key / app event / dialog answer / orient outcome
     double x = 0, y = 0;  // PressAt, MoveTo
     int count = 1;        // Tick N, Rub N, Until max N
     Cond cond{};
@@ -64,6 +64,7 @@ struct Options {
     std::uint64_t maxAutoplayFrames = 400000;
     std::string screenshotFile;
     int startLevel = 0;  // --level N: Play on the welcome screen leads to level N first
+    std::string cpu = "x86";  // --cpu ARM|x86: the processor the device reports
 };
 
 // Screens as the autoplay walks them: which button to tap on which screen.

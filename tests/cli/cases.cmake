@@ -7,6 +7,9 @@ set(_cli_cases
   "level_missing|--headless,--level|2|--level needs a level number"
   "level_needs_headless|--level,2|2|go with --headless"
   "unknown_argument|--bogus|2|unknown argument '--bogus'"
+  "cpu_word|--headless,--cpu,arm64|2|--cpu needs ARM or x86, not 'arm64'"
+  "cpu_missing|--headless,--cpu|2|--cpu needs ARM or x86"
+  "cpu_needs_headless|--cpu,ARM|2|go with --headless"
 )
 foreach(_case IN LISTS _cli_cases)
   string(REPLACE "|" ";" _parts "${_case}")

@@ -37,7 +37,8 @@ TEST(DriverGrammar, MalformedLinesNameTheLineAndExitTwo) {
                    Case{"\n# comment\nuntil label\n", 3}, Case{"expect colour lamp red\n", 1},
                    Case{"rub lamp zero\n", 1}, Case{"orient default sideways\n", 1},
                    Case{"key front\n", 1}, Case{"dialog maybe\n", 1},
-                   Case{"until frame lamp 2 max\n", 1}, Case{"press 10 y\n", 1}}) {
+                   Case{"until frame lamp 2 max\n", 1}, Case{"press 10 y\n", 1},
+                   Case{"orient default upsideDown maybe\n", 1}}) {
         std::istringstream in(c.script);
         std::optional<ParseError> error;
         parseScript(in, error);
@@ -51,11 +52,14 @@ TEST(DriverGrammar, WellFormedScriptParsesEveryCommand) {
         "tick\ntick 5\ntap a.b\npress a\npress 10 20\nrelease\nmove a\nmove 1 2\nrub a 4\n"
         "until label hint.hint laugh wid bunny max 40\nexpect field currentLevel 1\n"
         "expect screen welcome\nexpect text t \"04:00\"\nkey back\napp deactivate\n"
-        "app activate\ndialog yes\norient default upsideDown\ndump\ndump a  # trailing\n");
+        "app activate\ndialog yes\norient default upsideDown\ndump\ndump a  # trailing\n"
+        "orient rotatedLeft default vetoed\n");
     std::optional<ParseError> error;
     auto cmds = parseScript(in, error);
     ASSERT_FALSE(error) << error->message;
-    ASSERT_EQ(cmds.size(), 20u);
+    ASSERT_EQ(cmds.size(), 21u);
+    EXPECT_EQ(cmds[17].path, "");  // no outcome asked for
+    EXPECT_EQ(cmds[20].path, "vetoed");
     EXPECT_EQ(cmds[9].cond.value, "laugh wid bunny");
     EXPECT_EQ(cmds[9].count, 40);
     EXPECT_EQ(cmds[12].cond.value, "04:00");
