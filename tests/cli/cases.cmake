@@ -25,7 +25,7 @@ endforeach()
 
 # No game module beside the executable: the failed load is said on standard error.
 add_test(NAME cli.module_missing
-  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DRUNTIME_LIB=$<TARGET_FILE:vetrt>
+  COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:vetwick> -DRUNTIME_LIB=$<TARGET_FILE:vetrt>
           -DWORK=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/module_missing.cmake)
 set_tests_properties(cli.module_missing PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
