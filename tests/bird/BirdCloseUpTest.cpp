@@ -117,7 +117,9 @@ TEST(BirdCloseUps, LegCloseUpRestsOnFrame4AndClosesThroughFrames5And7) {
         if (frames.empty() || frames.back() != f) frames.push_back(f);
         if (f == 5) sawLimb = lv->labelIs("legZoom.leg", "limb");
         bool inStep = std::find(std::begin(steps), std::end(steps), lv->dPic()) != std::end(steps);
-        if (inStep && f <= 4) EXPECT_EQ(f, 4) << lv->dPic();
+        if (inStep && f <= 4) {
+            EXPECT_EQ(f, 4) << lv->dPic();
+        }
         return lv->labelIs("charlie2", "normal with bandage");
     })) << s.tail();
     // 8 is "blank" at the start; 9 is one frame after it.

@@ -57,7 +57,9 @@ TEST(BirdImpatience, JakeHoldingCharlieSwingsBetweenTenseAndSobbingEvery60Ticks)
         EXPECT_TRUE(has(steps[i].label, tense ? "Exptense" : "Expsobbing")) << i << " " << steps[i].label;
         EXPECT_EQ(steps[i].tense, tense) << i;
         EXPECT_EQ(steps[i].sob, !tense) << i;
-        if (i) EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        if (i) {
+            EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        }
     }
 }
 
@@ -81,7 +83,9 @@ TEST(BirdImpatience, AfterTheShockJakeWaitsForHisBubbleThenSobsAndTenses) {
         EXPECT_EQ(steps[i].label, expected[i]) << i;
         EXPECT_EQ(steps[i].sob, i % 2 == 0) << i;
         EXPECT_EQ(steps[i].tense, i % 2 == 1) << i;
-        if (i) EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        if (i) {
+            EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        }
     }
 }
 

@@ -172,7 +172,9 @@ TEST(DogImpatience, LiamInTheBathTensesAndSobsEvery60TicksWhileHisBubbleIsOut) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].label, labels[i]) << i;
         EXPECT_EQ(steps[i].voice, i % 2 ? "SOUND_LIAMSOB" : "SOUND_LIAMTENSE") << i;
-        if (i) EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        if (i) {
+            EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
+        }
     }
 }
 
