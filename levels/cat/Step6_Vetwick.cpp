@@ -351,7 +351,8 @@ void Step6_Vetwick::attachDragObject() {
             sendTo("roxy1", "blank");
         }
     } else if (s == "paste1") {
-        if (pic != "h_paste1") return;
+        // Only once the close-up stands open: its opening puts the paste back on its holder.
+        if (pic != "h_paste1" || !zoomAtActivity()) return;
         take("Dpaste");
         sendTo("roxyZoom.pogo", "blank");
         hideD();
@@ -518,8 +519,9 @@ bool Step6_Vetwick::dropRules() {
         return done();
     }
 
+    // The close-up takes its drops only while it stands open: its opening resets the brush.
     if (name == "Dpaste") {
-        if (pic != "h_paste1" || !touches(d, "roxyZoom.brush")) return false;
+        if (pic != "h_paste1" || !zoomAtActivity() || !touches(d, "roxyZoom.brush")) return false;
         sendToFrame("roxyZoom.brush", 2);
         hideD();
         docresponseTime = 0;
@@ -528,7 +530,6 @@ bool Step6_Vetwick::dropRules() {
         return done();
     }
 
-    // The mouth takes the rest only while the close-up stands open.
     auto onMouth = [&](rt::DisplayObject* probe) {
         return zoomAtActivity() && touches(probe, "roxyZoom.hitcat");
     };
