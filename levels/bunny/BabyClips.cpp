@@ -77,7 +77,9 @@ void Mc_Babystand3_4hospital_707::define(rt::Def<Mc_Babystand3_4hospital_707>& d
         /* 9*/ {"lookdoc", BabyFrame::Stop, {TENSED}, "🙂", H::HurtBunny, nullptr, ""},
         /*10*/ {"sobbing", BabyFrame::Stop, {SOB}, "😭", H::Nothing, nullptr, ""},
         /*11*/ {"Expnormalbunny1", BabyFrame::Go, {}, "🙂", H::HurtBunny, nullptr, ""},
-        /*12*/ {"Exptensebunny1", BabyFrame::Stop, {}, "😟", H::HurtBunny, nullptr, ""},
+        // The reaction starts the tense voice before it steps her here, so this frame keeps
+        // it (it would otherwise cut it in the tick it starts).
+        /*12*/ {"Exptensebunny1", BabyFrame::Stop, {TENSED}, "😟", H::HurtBunny, nullptr, ""},
         /*13*/ {"Expsobbingbunny1", BabyFrame::Stop, {SOB}, "😭", H::HurtBunny, nullptr, ""},
         /*14*/ {"normal", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},
         /*15*/ {"normal1", BabyFrame::Stop, {}, "🙂", H::Nothing, nullptr, ""},

@@ -42,7 +42,7 @@ TEST(BunnyClips, HeroineFramesStopAndCutHerVoices) {
             case 3: return {CRY, LAUGH};
             case 4: case 6: case 32: return {LAUGH};
             case 7: return {WATCH};
-            case 8: case 9: case 17: case 26: return {TENSED};
+            case 8: case 9: case 12: case 17: case 26: return {TENSED};
             case 10: case 13: case 27: return {SOB};
             case 5: case 22: return {CRY, SOB, TENSED, WATCH, LAUGH};  // no script at all
             default: return {};
