@@ -110,7 +110,8 @@ void Mc_DoctorA_650::define(rt::Def<Mc_DoctorA_650>& d) {
         if (fr.keep != K::NoScript) d.script(f, [](Mc_DoctorA_650& doc) { doctorFrame(doc); });
     }
     d.hit("doctorhit", 1, 29, rt::Pose{0, 0}, 100, 150);
-    d.child<Mc_DoctorAnormaldialoghitopemmi_683>("greeting", 8, 8, rt::Pose{-70, -100});
+    // In the bunny level the balloon stands over his head, clear of the cabinet on his left.
+    d.child<Mc_DoctorAnormaldialoghitopemmi_683>("greeting", 8, 8, rt::Pose{10, -118});
     d.child<Mc_DoctorAnormaldialoghitopemmi_683>("greeting", 15, 15, rt::Pose{-70, -100});
     // Frames whose state may hold a level's own dialog clip.
     for (int f : {5, 9, 10, 11, 12, 13, 16, 17, 18, 19, 26, 27})

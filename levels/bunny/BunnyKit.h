@@ -37,7 +37,7 @@ rt::Factory sprite(std::vector<rt::Look> looks);
 namespace art {
 constexpr double kPerson = 120;   // the heroine
 constexpr double kBunnyBed = 96;  // the bunny on the bed
-constexpr double kHeld = 0.6;     // the bunny in the heroine's arms, against the bed's size
+constexpr double kHeld = 0.7;     // the bunny in the heroine's arms, against the bed's size
 constexpr double kBadge = 40;
 constexpr double kTool = 56;      // a tool's glyph on the tray
 constexpr double kToolDisc = 80;  // the disc behind it: the tap target

@@ -106,12 +106,13 @@ void Babylookbunny_732::define(rt::Def<Babylookbunny_732>& d) {
 }
 
 namespace {
-// The heroine's hand stroking the bunny in her arms.
+// The heroine's hand stroking the bunny in her arms, along its back: its face and its
+// bandages stay in sight.
 void stroking(rt::ClipDef& d, int frames) {
     for (int f = 1; f <= frames; ++f) {
         double k = (f - 1) / double(frames - 1);
-        double dx = (k < 0.5 ? k : 1 - k) * 2 * 22;
-        bn::addLooks(d, f, f, {glyph("✋", 26, L::heldBunny.x - 14 + dx, L::heldBunny.y - 16)});
+        double dx = (k < 0.5 ? k : 1 - k) * 2 * 18;
+        bn::addLooks(d, f, f, {glyph("✋", 24, L::heldBunny.x + 6 + dx, L::heldBunny.y - 26)});
     }
     bn::addLooks(d, 1, frames, {glyph("💕", 18, L::heldBunny.x + 26, L::heldBunny.y - 28)});
 }

@@ -228,10 +228,10 @@ constexpr Bubble kHint = Bubble::hint, kDoc = Bubble::dhint;
 
 // ============================================================================ picks
 
-void Step4_Vetwick::dressCarriedBunny() {
+void Step4_Vetwick::dressBunny(rt::Clip& bunny) {
     const char* face = isBandage || isBandage1 ? "bandage" : isCream ? "cream" : isWound ? "wound" : "normal";
-    sendTo("Dbunny.face", face);
-    sendTo("Dbunny.body", isBandage1 ? "bandage" : "normal");
+    if (rt::Clip* f = bunny.child<rt::Clip>("face")) f->gotoAndStop(face);
+    if (rt::Clip* b = bunny.child<rt::Clip>("body")) b->gotoAndStop(isBandage1 ? "bandage" : "normal");
 }
 
 void Step4_Vetwick::attachDragObject() {
@@ -300,7 +300,7 @@ void Step4_Vetwick::attachDragObject() {
             take("Dbunnyinfected");
         } else if (open(*this, kHint, "h_bunny") || open(*this, kHint, "h_bunny3")) {
             take("Dbunny");
-            dressCarriedBunny();
+            if (proxy) dressBunny(*proxy);
         } else {
             return;
         }

@@ -45,6 +45,9 @@ public:
 
     // Tick step O: the wound, cream and bandages on the held bunny and the bunny on the bed.
     void setVisibility();
+    // A bunny with `face` and `body` shows the wound, cream or bandages it has now (the
+    // carried bunny, and the one in her arms where no holding animation shows it).
+    void dressBunny(rt::Clip& bunny);
 
 protected:
     void tickTorchDone() override;  // tick step C: the torch bar is full
@@ -58,5 +61,4 @@ private:
     bool dropDropper();
     bool dropSimple(const std::string& proxy);  // carrot, cream, ball, the infected bunny
     void rubEye(const std::string& eye, int& hits);
-    void dressCarriedBunny();  // the carried bunny shows the wound or bandage it has now
 };

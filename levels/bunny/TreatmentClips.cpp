@@ -82,6 +82,14 @@ void BunnyHeld::define(rt::Def<BunnyHeld>& d) {
     d.script(1, stopDeaf);
 }
 
+void BunnyInArms::define(rt::Def<BunnyInArms>& d) {
+    parts(d, 1, 1, Pose{0, 0, kHeld, kHeld});
+    d.script(1, [](BunnyInArms& c) {
+        stopDeaf(c);
+        if (Step4_Vetwick* lv = level(c)) lv->dressBunny(c);
+    });
+}
+
 // ============================================================================ the bunny on the bed
 
 namespace {

@@ -20,6 +20,9 @@ BN_CLIP(BunnyIdle)
 // The bunny in the heroine's arms (`inbunny` of her four holding animations): a smaller
 // bunny with `body` and `face`.
 BN_CLIP(BunnyHeld)
+// The same bunny on her frames that show it without a holding animation: it dresses itself
+// from the level's look when she enters the frame (the level two parents up).
+BN_CLIP(BunnyInArms)
 
 // ---------------------------------------------------------------- the bunny on the bed
 

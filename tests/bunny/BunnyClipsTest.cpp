@@ -297,3 +297,17 @@ TEST(BunnyClips, EveryPressTargetIsBigEnoughAndOnTop) {
     s.driver->tick(1);
     EXPECT_EQ(s.label("baby1.inbaby.inbunny.face"), "wound");
 }
+
+// The doctor's "Hello!" balloon stands clear of the tools on the cabinet and the shelf.
+TEST(BunnyClips, TheGreetingBalloonHidesNoTool) {
+    Session s;
+    s.enterLevel2();
+    ASSERT_EQ(s.run("until label doctor sayhi max 300\ntick 6"), 0) << s.err.str();
+    Step4_Vetwick& lv = *s.level();
+    rt::DisplayObject* greeting = lv.find("doctor.greeting");
+    ASSERT_NE(greeting, nullptr);
+    const rt::Rect balloon = greeting->bounds();
+    ASSERT_FALSE(balloon.empty);
+    for (const char* p : {"carrot", "ball", "cream", "injection", "bottle1"})
+        EXPECT_FALSE(balloon.intersects(lv.find(p)->bounds())) << p;
+}

@@ -87,6 +87,9 @@ TEST(BunnyStory, AutoplayPlaysFromTheOpeningToThePanelAndNextShowsCardThree) {
          [](Session& s, Step4_Vetwick&) {
              EXPECT_EQ(s.label("bunny"), "blank") << "the bunny jumped into her arms";
              EXPECT_EQ(s.frame("edropper"), 1) << "the dropper is back on the tray";
+             // In her arms it still shows its wound.
+             EXPECT_EQ(s.label("baby1"), "Expnormalbunny");
+             EXPECT_EQ(s.label("baby1.held.face"), "wound");
          }},
         {"hint dhint h_bandage",
          [](Session& s, Step4_Vetwick& lv) {
@@ -104,6 +107,13 @@ TEST(BunnyStory, AutoplayPlaysFromTheOpeningToThePanelAndNextShowsCardThree) {
              rt::DisplayObject* used = lv.find("bandage");
              EXPECT_FALSE(used->visible);
              EXPECT_FALSE(used->mouseEnabled);
+         }},
+        {"hint hint h_bunny3",
+         [](Session& s, Step4_Vetwick&) {
+             // Comforted in her arms, the bunny keeps its face bandage in sight.
+             EXPECT_EQ(s.label("baby1"), "Expnormalbunny");
+             EXPECT_EQ(s.label("baby1.held.face"), "bandage");
+             EXPECT_EQ(s.label("baby1.held.body"), "normal");
          }},
         {"hint dhint h_injection2",
          [](Session& s, Step4_Vetwick&) {
