@@ -1,5 +1,7 @@
 #include "core/clips/LevelKit.h"
 
+#include <map>
+
 #include "core/SoundController_Vetwick.h"
 #include "core/Vetwick.h"
 #include "levels/bird/Step5_Vetwick.h"
@@ -203,6 +205,47 @@ const std::vector<std::pair<std::string, std::string>>& hintPictures() {
 }
 
 namespace {
+
+// The mouth openers' six steps in the cat level, drawn so that a child tells "put it in",
+// "take it out" and "throw it away" apart: the opener on its disc (blue the first, green
+// with a 2 the second, as on the tray), an arrow, and where it goes.
+std::vector<Look> opener(bool second, double x, double y) {
+    std::vector<Look> v = {Look::ellipse(38, 38, 0xffffffff, x, y).outline(second ? kit::kGreen : kit::kBlue, 3),
+                           Look::emoji("🔧", 26, x, y)};
+    if (second) {
+        v.push_back(Look::ellipse(16, 16, 0xffffffff, x + 14, y + 13).outline(kit::kGreen, 2));
+        v.push_back(Look::label("2", 12, kit::kGreenDark, 14, 14, x + 14, y + 13).boldText());
+    }
+    return v;
+}
+std::vector<Look> openerStep(std::vector<Look> from, std::vector<Look> to) {
+    std::vector<Look> v = std::move(from);
+    v.push_back(Look::emoji("➡️", 22, 0, 4));
+    v.insert(v.end(), to.begin(), to.end());
+    return v;
+}
+std::vector<Look> intoMouth(bool second) {
+    return openerStep(opener(second, -31, 4), {Look::emoji("😺", 38, 32, 4)});
+}
+std::vector<Look> ontoTable(bool second) {
+    std::vector<Look> cat = {Look::emoji("😺", 38, -31, 4), Look::emoji("🔧", 16, -22, 16)};
+    std::vector<Look> table = {Look::rect(44, 6, 0xb07d4fff, 2, 32, 22), Look::rect(5, 14, 0x8c5f39ff, 1, 16, 32),
+                               Look::rect(5, 14, 0x8c5f39ff, 1, 48, 32)};
+    std::vector<Look> tool = opener(second, 32, 0);
+    table.insert(table.end(), tool.begin(), tool.end());
+    return openerStep(cat, table);
+}
+std::vector<Look> intoBin() { return openerStep(opener(false, -31, 4), {Look::emoji("🗑️", 36, 32, 4)}); }
+
+// Pictures drawn from several pieces, in place of their one glyph.
+const std::map<std::string, std::vector<Look>>& drawnPictures() {
+    static const std::map<std::string, std::vector<Look>> m = {
+        {"h_opener", intoMouth(false)}, {"h_opener1", intoMouth(true)}, {"h_opener5", intoMouth(true)},
+        {"h_opener2", ontoTable(true)}, {"h_opener6", ontoTable(true)}, {"h_opener3", intoBin()},
+    };
+    return m;
+}
+
 const rt::ClipDef& pictureDef() {
     static const rt::ClipDef def = [] {
         rt::ClipDef d;
@@ -213,7 +256,12 @@ const rt::ClipDef& pictureDef() {
         for (std::size_t i = 0; i < pics.size(); ++i) {
             int f = static_cast<int>(i) + 2;
             d.labels.emplace_back(f, pics[i].first);
-            d.looks.push_back({f, f, Look::emoji(pics[i].second, 56)});
+            auto drawn = drawnPictures().find(pics[i].first);
+            if (drawn == drawnPictures().end()) {
+                d.looks.push_back({f, f, Look::emoji(pics[i].second, 56)});
+                continue;
+            }
+            for (const Look& l : drawn->second) d.looks.push_back({f, f, l});
         }
         d.scripts[1] = [](rt::Clip& c) { c.stop(); };
         return d;

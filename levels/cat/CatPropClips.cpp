@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/clips/ClipKit.h"
 #include "levels/cat/CatKit.h"
 #include "levels/cat/Step6_Vetwick.h"
 
@@ -212,10 +213,10 @@ void tool(rt::Def<T>& d, std::vector<Look> looks) {
 }  // namespace
 
 void Mc_CatOpener::define(rt::Def<Mc_CatOpener>& d) {
-    tool(d, {plate(72, 0x4a90e2ff), glyph(kOpener, 50)});
+    tool(d, {plate(72, kit::kBlue), glyph(kOpener, 50)});
 }
 void Mc_CatOpener1::define(rt::Def<Mc_CatOpener1>& d) {
-    tool(d, {plate(72, 0x3cb44bff), glyph(kOpener, 50), Look::label("2", 16, 0x23873aff, 20, 20, 22, 22).boldText()});
+    tool(d, {plate(72, kit::kGreen), glyph(kOpener, 50), Look::label("2", 16, kit::kGreenDark, 20, 20, 22, 22).boldText()});
 }
 void Mc_CatRat::define(rt::Def<Mc_CatRat>& d) {
     tool(d, {plate(72)});
