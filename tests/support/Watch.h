@@ -2,6 +2,9 @@
 // Watching a level stand still: the ticks at which characters changed state and which of
 // their voices started (and whether a voice was cut again in the tick it started), counted
 // from the start of the watch, for the checks of impatience periods.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +55,38 @@ inline Watched watch(GameSession& s, const LevelFramework& lv, const std::vector
         }
     }
     return w;
+}
+
+// A story point at which nobody acts, and what a watch from there must show: each watched
+// clip's changes of state and the voices started.
+template <class Level>
+struct Wait {
+    const char* where;
+    std::function<bool(Level&)> reached;  // the watch starts on the first frame this holds
+    std::map<std::string, Events> states;
+    Events sounds;
+};
+
+// For each wait: a fresh game entered by `enter`, played by the level's autoplay until the
+// point is reached, then watched for `ticks` frames. No watched voice may be cut in the tick
+// it starts.
+template <class Session, class Level>
+void expectWaits(const std::vector<Wait<Level>>& waits, const std::function<void(Session&)>& enter,
+                 const std::vector<std::string>& paths, const std::vector<std::string>& voices,
+                 int ticks = 250) {
+    for (const Wait<Level>& w : waits) {
+        SCOPED_TRACE(w.where);
+        Session s;
+        enter(s);
+        ASSERT_TRUE(s.playUntil([&] { return w.reached(*s.level()); })) << s.err.str();
+        Watched seen = watch(s, *s.level(), paths, ticks, voices);
+        for (const std::string& p : paths) {
+            auto want = w.states.find(p);
+            EXPECT_EQ(seen.states[p], want == w.states.end() ? Events{} : want->second) << p;
+        }
+        EXPECT_EQ(seen.sounds, w.sounds);
+        EXPECT_EQ(seen.cut, Events{}) << "a reaction's voice cut in the tick it started";
+    }
 }
 
 }  // namespace testsupport
