@@ -1,5 +1,7 @@
 #include "core/clips/ClipKit.h"
 
+#include <algorithm>
+
 #include "core/SoundController_Vetwick.h"
 #include "core/Vetwick.h"
 
@@ -21,6 +23,27 @@ void cutVoices(std::initializer_list<int> set, int keep) {
     if (!s) return;
     for (int id : set)
         if (id != keep) s->stopSound(id);
+}
+
+void cutVoices(const std::vector<int>& set, const std::vector<int>& keep) {
+    auto* s = Vetwick::soundController;
+    if (!s) return;
+    for (int id : set)
+        if (std::find(keep.begin(), keep.end(), id) == keep.end()) s->stopSound(id);
+}
+
+void stateFrame(rt::Clip& c, const std::vector<int>& voices, const std::vector<int>& keep, bool stops) {
+    if (stops) c.stop();
+    cutVoices(voices, keep);
+}
+
+void stateFrames(rt::ClipDef& d, const std::vector<int>& voices, int from, int to, const std::vector<int>& keep) {
+    for (int f = from; f <= to; ++f)
+        d.scripts[f] = [voices, keep](rt::Clip& c) { stateFrame(c, voices, keep); };
+}
+
+void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls) {
+    for (const rt::Look& l : ls) d.looks.push_back({from, to, l});
 }
 
 namespace kit {

@@ -3,6 +3,7 @@
 // the climb to the level, and the stock looks of characters and level furniture.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "runtime/Clip.h"
 
@@ -19,6 +20,18 @@ void playIndex(int id);
 void stopIndex(int id);
 // A state frame's cut: stops every voice of `set` except `keep` (-1 keeps none).
 void cutVoices(std::initializer_list<int> set, int keep = -1);
+// The same with any number of voices kept; stops in the order of `set`.
+void cutVoices(const std::vector<int>& set, const std::vector<int>& keep);
+
+// A character state frame's script: stops the clip (when `stops`), then cuts every voice of
+// the character's `voices` that the state does not keep.
+void stateFrame(rt::Clip& c, const std::vector<int>& voices, const std::vector<int>& keep, bool stops = true);
+// That script on frames from..to of a clip's definition.
+void stateFrames(rt::ClipDef& d, const std::vector<int>& voices, int from, int to,
+                 const std::vector<int>& keep = {});
+
+// Adds looks shown on frames from..to, drawn in the order given.
+void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls);
 
 // The level `steps` parents up when it is of class L (nullptr otherwise).
 template <class L>

@@ -1,9 +1,6 @@
 #include "levels/bunny/BabyClips.h"
 
-#include <algorithm>
-
 #include "core/SoundController_Vetwick.h"
-#include "core/Vetwick.h"
 #include "levels/bunny/BunnyLayout.h"
 #include "levels/bunny/DialogClips.h"
 #include "levels/bunny/TreatmentClips.h"
@@ -18,7 +15,6 @@ namespace {
 
 constexpr int CRY = S::SOUND_CRY, SOB = S::SOUND_SOB, TENSED = S::SOUND_TENSED,
               WATCH = S::SOUND_WATCH, LAUGH = S::SOUND_LAUGH;
-
 
 // One frame of the heroine: its label ("" none), whether its script stops her, the voices it
 // leaves running, the face badge, whether she holds the bunny outside a holding animation,
@@ -39,23 +35,15 @@ rt::Factory fresh() {
 }
 
 // The heroine standing in her dress, with the badge of her state.
-void girl(rt::ClipDef& d, int f, const char* badge) {
+void girl(rt::ClipDef& d, int f, const char* face) {
     constexpr rt::Colour kSkin = 0xf5c99bff, kDress = 0xff8fb1ff, kDressRim = 0xe0608aff;
-    bn::addLooks(d, f, f,
-                 {shadow(70, 0, 76), Look::rect(12, 26, kSkin, 5, -12, 62),
-                  Look::rect(12, 26, kSkin, 5, 12, 62), Look::ellipse(20, 10, 0xd9534fff, -13, 74),
-                  Look::ellipse(20, 10, 0xd9534fff, 13, 74),
-                  Look::rect(76, 64, kDress, 24, 0, 30).outline(kDressRim, 2),
-                  Look::ellipse(18, 30, kSkin, -36, 30), Look::ellipse(18, 30, kSkin, 36, 30),
-                  glyph(kPemmi, 88, 0, -28), badgeDisc(44, -62), badgeGlyph(badge, 44, -62)});
-}
-
-void frameScript(rt::Clip& c, bool stops, const std::vector<int>& keep) {
-    if (stops) c.stop();
-    auto* s = Vetwick::soundController;
-    if (!s) return;
-    for (int id : {CRY, SOB, TENSED, WATCH, LAUGH})
-        if (std::find(keep.begin(), keep.end(), id) == keep.end()) s->stopSound(id);
+    addLooks(d, f, f,
+             {shadow(70, 0, 76), Look::rect(12, 26, kSkin, 5, -12, 62),
+              Look::rect(12, 26, kSkin, 5, 12, 62), Look::ellipse(20, 10, 0xd9534fff, -13, 74),
+              Look::ellipse(20, 10, 0xd9534fff, 13, 74),
+              Look::rect(76, 64, kDress, 24, 0, 30).outline(kDressRim, 2),
+              Look::ellipse(18, 30, kSkin, -36, 30), Look::ellipse(18, 30, kSkin, 36, 30),
+              glyph(kPemmi, 88, 0, -28), badgeDisc(44, -62), badge(face, 44, -62)});
 }
 
 }  // namespace
@@ -115,7 +103,9 @@ void Mc_Babystand3_4hospital_707::define(rt::Def<Mc_Babystand3_4hospital_707>& d
         if (fr.script == BabyFrame::None) continue;
         const bool stops = fr.script == BabyFrame::Stop;
         const std::vector<int> keep = fr.keep;
-        d.script(f, [stops, keep](Mc_Babystand3_4hospital_707& c) { frameScript(c, stops, keep); });
+        d.script(f, [stops, keep](Mc_Babystand3_4hospital_707& c) {
+            stateFrame(c, {CRY, SOB, TENSED, WATCH, LAUGH}, keep, stops);
+        });
     }
     // Her hit area, over everything she shows.
     d.hit("babyhit", 1, 33, Pose{0, 0}, 100, 140);

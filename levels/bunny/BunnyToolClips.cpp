@@ -35,23 +35,23 @@ void trayTool(rt::Def<T>& d, std::initializer_list<Look> looks) {
 
 // The eye dropper: a glass tube with a rubber bulb, empty or filled.
 void dropperLooks(rt::ClipDef& d, int from, int to, double x, double y, bool filled) {
-    bn::addLooks(d, from, to,
-                 {Look::rect(12, 44, kGlass, 6, x, y + 6).outline(kGlassRim, 2),
-                  Look::rect(18, 16, 0xff8a65ff, 7, x, y - 22)});
-    if (filled) bn::addLooks(d, from, to, {Look::rect(8, 24, kSyrup, 4, x, y + 14)});
+    addLooks(d, from, to,
+             {Look::rect(12, 44, kGlass, 6, x, y + 6).outline(kGlassRim, 2),
+              Look::rect(18, 16, 0xff8a65ff, 7, x, y - 22)});
+    if (filled) addLooks(d, from, to, {Look::rect(8, 24, kSyrup, 4, x, y + 14)});
 }
 
 // The eye-drop bottle's glass.
 void bottleLooks(rt::ClipDef& d, int from, int to) {
-    bn::addLooks(d, from, to,
-                 {toolDisc(), Look::rect(38, 50, kGlass, 10, 0, 6).outline(kGlassRim, 2),
-                  Look::rect(20, 14, 0xe03131ff, 4, 0, -26), glyph("👁️", 18, 0, -2)});
+    addLooks(d, from, to,
+             {toolDisc(), Look::rect(38, 50, kGlass, 10, 0, 6).outline(kGlassRim, 2),
+              Look::rect(20, 14, 0xe03131ff, 4, 0, -26), glyph("👁️", 18, 0, -2)});
 }
 
 void bowlLooks(rt::ClipDef& d, int from, int to) {
-    bn::addLooks(d, from, to,
-                 {toolDisc(), Look::ellipse(68, 40, 0xffffffff, 0, 8).outline(kGlassRim, 3),
-                  Look::ellipse(54, 18, 0x8fd3ffff, 0, 2)});
+    addLooks(d, from, to,
+             {toolDisc(), Look::ellipse(68, 40, 0xffffffff, 0, 8).outline(kGlassRim, 3),
+              Look::ellipse(54, 18, 0x8fd3ffff, 0, 2)});
 }
 
 template <class T>

@@ -25,14 +25,14 @@ const Pose kHeldAt{L::heldBunny.x, L::heldBunny.y};
 
 // A speech balloon over the heroine's head on frames from..to, its text blinking in.
 void says(rt::ClipDef& d, int from, int to, const char* text, double w = 150) {
-    bn::addLooks(d, from, to, {balloon(w, 36, -30, -92)});
-    bn::addLooks(d, from, to, {balloonText(text, -30, -93, 17)});
+    addLooks(d, from, to, {balloon(w, 36, -30, -92)});
+    addLooks(d, from, to, {balloonText(text, -30, -93, 17)});
 }
 
 // Talking marks beside her mouth, two frames in every four.
 void talking(rt::ClipDef& d, int from, int to) {
     for (int f = from; f <= to; ++f)
-        if ((f / 2) % 2) bn::addLooks(d, f, f, {glyph("💬", 22, 34, -70)});
+        if ((f / 2) % 2) addLooks(d, f, f, {glyph("💬", 22, 34, -70)});
 }
 
 // The talk loop on `frame`: three passes from a count of 0, then `done`.
@@ -86,7 +86,7 @@ void Babystnd3_4tenselookdoc1_731::define(rt::Def<Babystnd3_4tenselookdoc1_731>&
         ++lv->tenseCount;
         // Exactly the second pass; the look then loops on, opening nothing more.
         if (lv->tenseCount == 2) {
-            bn::cut(S::SOUND_TENSED);
+            stopIndex(S::SOUND_TENSED);
             lv->showDHint("h_cotton");
             lv->setDHintPos(L::dhint.x, L::dhint.y);
         } else {
@@ -112,9 +112,9 @@ void stroking(rt::ClipDef& d, int frames) {
     for (int f = 1; f <= frames; ++f) {
         double k = (f - 1) / double(frames - 1);
         double dx = (k < 0.5 ? k : 1 - k) * 2 * 18;
-        bn::addLooks(d, f, f, {glyph("✋", 24, L::heldBunny.x + 6 + dx, L::heldBunny.y - 26)});
+        addLooks(d, f, f, {glyph("✋", 24, L::heldBunny.x + 6 + dx, L::heldBunny.y - 26)});
     }
-    bn::addLooks(d, 1, frames, {glyph("💕", 18, L::heldBunny.x + 26, L::heldBunny.y - 28)});
+    addLooks(d, 1, frames, {glyph("💕", 18, L::heldBunny.x + 26, L::heldBunny.y - 28)});
 }
 }  // namespace
 
@@ -154,7 +154,7 @@ void Babywithbunnymovehandcopy21_738::define(rt::Def<Babywithbunnymovehandcopy21
         lv->playEffects("talk");
         lv->playEffects("bunnyno");
     });
-    d.script(20, [](Babywithbunnymovehandcopy21_738&) { bn::cut(S::SOUND_TALK); });
+    d.script(20, [](Babywithbunnymovehandcopy21_738&) { stopIndex(S::SOUND_TALK); });
     d.script(23, [](Babywithbunnymovehandcopy21_738& c) {
         c.stop();
         Step4_Vetwick* lv = level(c);
@@ -172,7 +172,7 @@ void Babywithbunnymovehandcopy_739::define(rt::Def<Babywithbunnymovehandcopy_739
         if (auto* lv = level(c)) lv->playEffects("loveu");
     });
     // Ends a talk voice an earlier animation may have left running.
-    d.script(19, [](Babywithbunnymovehandcopy_739&) { bn::cut(S::SOUND_TALK); });
+    d.script(19, [](Babywithbunnymovehandcopy_739&) { stopIndex(S::SOUND_TALK); });
     d.script(22, [](Babywithbunnymovehandcopy_739& c) {
         c.stop();
         Step4_Vetwick* lv = level(c);

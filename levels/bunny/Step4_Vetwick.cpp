@@ -319,7 +319,7 @@ void Step4_Vetwick::attachDragObject() {
         } else {
             return;
         }
-        bn::cut(S::SOUND_BUNNYTENSE);
+        stopIndex(S::SOUND_BUNNYTENSE);
         sendTo("bunny", "blank");
     } else if (s == "bandage" || s == "bandage1") {
         if (!atEnd(*this, kDoc, "h_bandage") && !picture(*this, kDoc, "h_bandage1")) return;
@@ -516,7 +516,7 @@ bool Step4_Vetwick::dropBandage() {
     }
     if (atEnd(*this, kDoc, "h_bandage1")) {
         if (!touches(d, "bunny.bunnyhit")) return false;
-        bn::cut(S::SOUND_BUNNYTENSE);  // step 24: on the body
+        stopIndex(S::SOUND_BUNNYTENSE);  // step 24: on the body
         removeDragObject();
         resetDHint();
         sendTo("doctor", "normal");

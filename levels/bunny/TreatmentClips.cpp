@@ -48,7 +48,7 @@ void parentTo(rt::Clip& c, const char* label) {
     if (rt::Clip* p = bn::parentClip(c)) p->gotoAndStop(label);
 }
 
-rt::Look badgeAt(const char* g, double x = 38, double y = -46) { return badgeGlyph(g, x, y, 34); }
+rt::Look badgeAt(const char* g, double x = 38, double y = -46) { return badge(g, x, y, 34); }
 
 }  // namespace
 
@@ -181,13 +181,13 @@ void Mc_rabbit_eyedrop_756::define(rt::Def<Mc_rabbit_eyedrop_756>& d) {
     d.script(4, [](Mc_rabbit_eyedrop_756& c) {
         if (auto* lv = level(c)) lv->playEffects("CreamDrop");
     });
-    d.script(8, [](Mc_rabbit_eyedrop_756&) { bn::cut(S::SOUND_CREAMDROP); });
+    d.script(8, [](Mc_rabbit_eyedrop_756&) { stopIndex(S::SOUND_CREAMDROP); });
     d.script(9, [](Mc_rabbit_eyedrop_756& c) {
         if (auto* lv = level(c)) lv->playEffects("CreamDrop");
     });
     d.script(17, [](Mc_rabbit_eyedrop_756& c) {
         c.stop();
-        bn::cut(S::SOUND_CREAMDROP);
+        stopIndex(S::SOUND_CREAMDROP);
         Step4_Vetwick* lv = level(c);
         if (!lv) return;
         lv->sendTo("doctor", "normal");
@@ -226,7 +226,7 @@ void Jumpbabyhand_758::define(rt::Def<Jumpbabyhand_758>& d) {
     });
     d.script(13, [](Jumpbabyhand_758& c) {
         c.stop();
-        bn::cut(S::SOUND_DOGJUMP);
+        stopIndex(S::SOUND_DOGJUMP);
         Step4_Vetwick* lv = level(c);
         if (!lv) return;
         lv->playEffects("bunnyno");
@@ -248,7 +248,7 @@ void Mc_rabbit_eatingcarrot_759::define(rt::Def<Mc_rabbit_eatingcarrot_759>& d) 
         if (auto* lv = level(c)) lv->playEffects("BunnyEating");
     });
     d.script(58, [](Mc_rabbit_eatingcarrot_759& c) {
-        bn::cut(S::SOUND_BUNNYEATING);
+        stopIndex(S::SOUND_BUNNYEATING);
         c.stop();
         Step4_Vetwick* lv = level(c);
         if (!lv) return;
@@ -323,7 +323,7 @@ void Mc_rabbit_sayno_753::define(rt::Def<Mc_rabbit_sayno_753>& d) {
     d.look(4, 28, bn::art::balloonText("No!", -64, -55, 18));
     d.script(32, [](Mc_rabbit_sayno_753& c) {
         c.stop();
-        bn::cut(S::SOUND_BUNNYNO);
+        stopIndex(S::SOUND_BUNNYNO);
         parentTo(c, "looksobbing");
     });
 }
@@ -342,7 +342,7 @@ void Mc_rabbit_playball_765::define(rt::Def<Mc_rabbit_playball_765>& d) {
         if (auto* lv = level(c)) lv->playEffects("Ball");
     });
     // Nothing plays this sound in the level; the pass cuts it all the same.
-    d.script(15, [](Mc_rabbit_playball_765&) { bn::cut(S::SOUND_BALL); });
+    d.script(15, [](Mc_rabbit_playball_765&) { stopIndex(S::SOUND_BALL); });
 }
 
 void Mc_rabbit_playballcopy_769::define(rt::Def<Mc_rabbit_playballcopy_769>& d) {

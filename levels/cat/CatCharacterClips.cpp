@@ -47,7 +47,7 @@ const JakeState kJakeStates[] = {
 
 void jakeLooks(rt::ClipDef& d, const JakeState& s) {
     int f = s.frame;
-    cat::addLooks(d, f, f, {shadow(90, 0, 72), glyph(kJake, kJakeSize, 0, 0)});
+    addLooks(d, f, f, {shadow(90, 0, 72), glyph(kJake, kJakeSize, 0, 0)});
     if (s.withCat) d.looks.push_back({f, f, glyph(kCat, 54, -30, 34)});
     badge(d, f, f, s.face, 46, -64);
 }
@@ -63,10 +63,10 @@ void Mc_Jakestand3_4hospital_990::define(rt::Def<Mc_Jakestand3_4hospital_990>& d
     // no script and cut nothing.
     for (auto [from, to] : {std::pair{1, 1}, {13, 13}, {18, 21}, {24, 26}, {29, 29}, {31, 44},
                             {47, 53}, {56, 57}})
-        cat::stateFrames(r, voices, from, to);
-    for (int f : {3, 5, 6, 7}) cat::stateFrames(r, voices, f, f, L);
-    for (int f : {9, 22, 27, 30, 45, 54}) cat::stateFrames(r, voices, f, f, T);
-    for (int f : {11, 23, 28, 46, 55}) cat::stateFrames(r, voices, f, f, B);
+        stateFrames(r, voices, from, to);
+    for (int f : {3, 5, 6, 7}) stateFrames(r, voices, f, f, {L});
+    for (int f : {9, 22, 27, 30, 45, 54}) stateFrames(r, voices, f, f, {T});
+    for (int f : {11, 23, 28, 46, 55}) stateFrames(r, voices, f, f, {B});
     for (const JakeState& s : kJakeStates) {
         d.label(s.frame, s.label);
         jakeLooks(r, s);
@@ -89,7 +89,7 @@ void Mc_Roxystep2_1004::define(rt::Def<Mc_Roxystep2_1004>& d) {
                             "mouth opener3", "mouthOpener"});
     auto& r = d.raw();
     constexpr double kSize = 100;
-    cat::addLooks(r, 2, 10, {shadow(110, 0, 46)});
+    addLooks(r, 2, 10, {shadow(110, 0, 46)});
     r.looks.push_back({2, 2, glyph(kCat, kSize)});
     r.looks.push_back({3, 4, glyph(kCatAngry, kSize)});
     r.looks.push_back({5, 5, glyph(kCatScared, kSize)});

@@ -1,8 +1,5 @@
 #include "levels/cat/CatKit.h"
 
-#include "core/SoundController_Vetwick.h"
-#include "core/Vetwick.h"
-#include "core/clips/ClipKit.h"
 #include "levels/cat/Step6_Vetwick.h"
 
 namespace cat {
@@ -23,27 +20,12 @@ rt::Clip* holder(const rt::DisplayObject& c) {
     return p ? p->asClip() : nullptr;
 }
 
-void cut(int sound) {
-    if (auto* s = Vetwick::soundController) s->stopSound(sound);
-}
-
 void toBlank(rt::Clip* c) {
     if (!c) return;
     if (c->hasLabel("blank"))
         c->gotoAndStop("blank");
     else
         c->visible = false;
-}
-
-void stateFrames(rt::ClipDef& d, const std::vector<int>& voices, int from, int to, int keep) {
-    for (int f = from; f <= to; ++f) {
-        d.scripts[f] = [voices, keep](rt::Clip& c) {
-            c.stop();
-            if (!Vetwick::soundController) return;
-            for (int v : voices)
-                if (v != keep) cut(v);
-        };
-    }
 }
 
 void testFirst(rt::Clip& c, int& count, int limit, const std::function<void()>& done) {
@@ -74,10 +56,6 @@ void testRaised(rt::Clip& c, int& count, int limit) {
         count = 0;  // plays on to the closing frame
     else
         c.gotoAndPlay("continuetalk");
-}
-
-void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls) {
-    for (const rt::Look& l : ls) d.looks.push_back({from, to, l});
 }
 
 namespace art {

@@ -1,11 +1,13 @@
 #pragma once
-// What the cat level's clips share: finding the level, cutting voices, state-frame tables,
-// the two talk-loop counting rules, and the art vocabulary (glyphs, badges, balloons).
+// What the cat level's clips share: finding the level, the two talk-loop counting rules, and
+// the art vocabulary (glyphs, badges, balloons). Voices, state frames and looks by frame are
+// the shared clip kit's (core/clips/ClipKit.h).
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/clips/ClipKit.h"
 #include "runtime/Clip.h"
 
 class Step6_Vetwick;
@@ -23,15 +25,8 @@ void withLevel(const rt::DisplayObject& c, int steps, const std::function<void(S
 // The clip's parent as a clip (the character a dialog or prop clip plays inside).
 rt::Clip* holder(const rt::DisplayObject& c);
 
-// ---------------------------------------------------------------- voices
-
-void cut(int sound);  // nothing while there is no sound player
-
 // Sends a tool to "blank"; a clip without that label is hidden instead.
 void toBlank(rt::Clip* c);
-
-// Frames from..to stop and cut every voice of `voices` except `keep` (-1: cut them all).
-void stateFrames(rt::ClipDef& d, const std::vector<int>& voices, int from, int to, int keep = -1);
 
 // ---------------------------------------------------------------- loops
 
@@ -50,8 +45,6 @@ void raiseCount(int& count);
 void testRaised(rt::Clip& c, int& count, int limit);
 
 // ---------------------------------------------------------------- art
-
-void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls);
 
 namespace art {
 inline const char* const kJake = "👦🏽";

@@ -46,15 +46,15 @@ void face(rt::ClipDef& d, int from, int to) {
     auto ear = [](double size, rt::Colour c, double x, double y) {
         return Look::label("▲", size, c, size, size, x, y);
     };
-    cat::addLooks(d, from, to,
-                  {ear(210, kFurDark, -116, -112), ear(210, kFurDark, 116, -112),
-                   Look::ellipse(360, 300, kFur, 0, -6),
-                   ear(92, 0xf7a8b8ff, -118, -136), ear(92, 0xf7a8b8ff, 118, -136), Look::ellipse(46, 40, 0xffffffff, -64, -86),
-                   Look::ellipse(46, 40, 0xffffffff, 64, -86), Look::ellipse(18, 30, 0x222222ff, -64, -86),
-                   Look::ellipse(18, 30, 0x222222ff, 64, -86), Look::ellipse(24, 16, 0xf28ca0ff, 0, -56),
-                   Look::rect(96, 3, 0x8a5a2bff, 1, -150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, -154, -28),
-                   Look::rect(96, 3, 0x8a5a2bff, 1, 150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, 154, -28),
-                   Look::rect(210, 156, kMouth, 64, 0, 36), Look::ellipse(130, 54, kTongue, 0, 74)});
+    addLooks(d, from, to,
+             {ear(210, kFurDark, -116, -112), ear(210, kFurDark, 116, -112),
+              Look::ellipse(360, 300, kFur, 0, -6),
+              ear(92, 0xf7a8b8ff, -118, -136), ear(92, 0xf7a8b8ff, 118, -136), Look::ellipse(46, 40, 0xffffffff, -64, -86),
+              Look::ellipse(46, 40, 0xffffffff, 64, -86), Look::ellipse(18, 30, 0x222222ff, -64, -86),
+              Look::ellipse(18, 30, 0x222222ff, 64, -86), Look::ellipse(24, 16, 0xf28ca0ff, 0, -56),
+              Look::rect(96, 3, 0x8a5a2bff, 1, -150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, -154, -28),
+              Look::rect(96, 3, 0x8a5a2bff, 1, 150, -44), Look::rect(96, 3, 0x8a5a2bff, 1, 154, -28),
+              Look::rect(210, 156, kMouth, 64, 0, 36), Look::ellipse(130, 54, kTongue, 0, 74)});
 }
 
 Step6_Vetwick* levelOfZoom(const rt::Clip& zoom) { return cat::level(zoom, 1); }
@@ -238,8 +238,8 @@ void Roxy_mouthinzoomopener_1039::define(rt::Def<Roxy_mouthinzoomopener_1039>& d
     }
     d.script(10, [](Roxy_mouthinzoomopener_1039& c) {
         cat::talkLoop(c, 3, 4, [](Step6_Vetwick& lv) {
-            cat::cut(S::SOUND_GERMATTACK);
-            cat::cut(S::SOUND_GERMDANCE);
+            stopIndex(S::SOUND_GERMATTACK);
+            stopIndex(S::SOUND_GERMDANCE);
             if (rt::Clip* z = lv.sceneClip("roxyZoom")) z->gotoAndPlay("zoomout");
         });
     });
@@ -289,7 +289,7 @@ void Roxy_mouthinzoomwashcopy_1054::define(rt::Def<Roxy_mouthinzoomwashcopy_1054
         cat::withLevel(c, 3, [](Step6_Vetwick& lv) { lv.playEffects("SpraySound"); });
     });
     d.script(31, [](Roxy_mouthinzoomwashcopy_1054& c) {
-        cat::cut(S::SOUND_SPRAYSOUND);
+        stopIndex(S::SOUND_SPRAYSOUND);
         c.stop();
         cat::withLevel(c, 3, [](Step6_Vetwick& lv) {
             lv.sendToFrame("roxyZoom.jet", 1);
@@ -310,7 +310,7 @@ void Roxy_mouthinzoomwashsucker_1058::define(rt::Def<Roxy_mouthinzoomwashsucker_
         cat::withLevel(c, 3, [](Step6_Vetwick& lv) { lv.playEffects("SpraySound"); });
     });
     d.script(21, [](Roxy_mouthinzoomwashsucker_1058& c) {
-        cat::cut(S::SOUND_SPRAYSOUND);
+        stopIndex(S::SOUND_SPRAYSOUND);
         c.stop();
         cat::withLevel(c, 3, [](Step6_Vetwick& lv) {
             lv.chooseActivity();

@@ -387,7 +387,7 @@ void Step6_Vetwick::attachDragObject() {
         if (pic != "h_teeth" || !labelIs("teeth", "activity")) return;
         take("Dteeth");
         hideD();
-        cat::cut(S::SOUND_HIGHLIGHTLOOP);
+        stopIndex(S::SOUND_HIGHLIGHTLOOP);
         if (rt::Clip* t = sceneClip("teeth")) t->gotoAndPlay("return");
         sendToFrame("roxyZoom.roxy1", 10);
         sendTo("hand", "hand_zoom");
@@ -679,8 +679,8 @@ void Step6_Vetwick::brushingDone() {
     setClickable("roxyZoom.hitcat", true);
     docresponseTime = 0;
     sendTo("doctor", "normal");
-    cat::cut(S::SOUND_BRUSHING);
-    cat::cut(S::SOUND_GERMATTACK);
+    stopIndex(S::SOUND_BRUSHING);
+    stopIndex(S::SOUND_GERMATTACK);
     if (rt::Clip* b = bubbleClip(Bubble::dhint)) b->visible = false;
     playEffects("HighlightSound");
     setPicture("h_jet");
@@ -693,5 +693,5 @@ void Step6_Vetwick::onOut(rt::Event& e) {
     LevelFramework::onOut(e);
     if (!e.target || dragObject.name() != "Dbrush") return;
     const std::string& n = e.target->name;
-    if (n == "upperhit" || n == "lowerhit") cat::cut(S::SOUND_BRUSHING);
+    if (n == "upperhit" || n == "lowerhit") stopIndex(S::SOUND_BRUSHING);
 }

@@ -1,9 +1,5 @@
 #include "levels/playground/PlaygroundKit.h"
 
-#include <algorithm>
-
-#include "core/SoundController_Vetwick.h"
-#include "core/Vetwick.h"
 #include "levels/playground/Step1_Vetwick.h"
 
 namespace pg {
@@ -17,24 +13,13 @@ bool withLevel(const rt::Clip& c, int steps, const std::function<void(Step1_Vetw
     return true;
 }
 
-void cut(int sound) {
-    if (SoundController_Vetwick* s = Vetwick::soundController) s->stopSound(sound);
-}
-
-void cutAllBut(const std::vector<int>& set, const std::vector<int>& keep) {
-    if (!Vetwick::soundController) return;
-    for (int v : set)
-        if (std::find(keep.begin(), keep.end(), v) == keep.end()) cut(v);
-}
-
 void stateFrames(rt::ClipDef& d, const std::vector<int>& voices,
                  std::initializer_list<StateRow> rows) {
     for (const StateRow& r : rows) {
         for (int f = r.from; f <= r.to; ++f) {
             d.scripts[f] = [voices, r](rt::Clip& c) {
-                if (r.stops) c.stop();
                 if (r.deaf) c.mouseChildren = false;
-                cutAllBut(voices, r.keep);
+                stateFrame(c, voices, r.keep, r.stops);
                 if (r.also) r.also(c);
             };
         }
@@ -105,10 +90,6 @@ void bubbleFrames(rt::ClipDef& d, rt::Factory picture,
         showPicture(c, true, 1);
         withLevel(c, 1, act);
     };
-}
-
-void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls) {
-    for (const rt::Look& l : ls) d.looks.push_back({from, to, l});
 }
 
 namespace art {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/clips/ClipKit.h"
 #include "runtime/Clip.h"
 
 class Step1_Vetwick;
@@ -26,9 +27,7 @@ bool withLevel(const rt::Clip& c, int steps, const std::function<void(Step1_Vetw
 // ---------------------------------------------------------------- voices
 
 // Stops one effect on the shared sound player; nothing while there is no player.
-void cut(int sound);
-// Stops every voice of `set` that is not in `keep`.
-void cutAllBut(const std::vector<int>& set, const std::vector<int>& keep);
+inline void cut(int sound) { stopIndex(sound); }
 
 // One row of a state clip's frame table: frames from..to, whether the script halts the
 // clip, the voices it leaves sounding, and whether it closes the clip's children to the
@@ -45,8 +44,9 @@ struct StateRow {
     std::function<void(rt::Clip&)> also;  // anything else the frame does, after the cuts
 };
 
-// Installs one script per frame of each row: stop (when asked), close the children (when
-// asked), then cut every voice of `voices` except the row's own.
+// Installs one script per frame of each row: close the children (when asked), then the
+// shared state frame (stop when asked, cut every voice of `voices` except the row's own),
+// then the row's own addition.
 void stateFrames(rt::ClipDef& d, const std::vector<int>& voices,
                  std::initializer_list<StateRow> rows);
 
@@ -79,8 +79,8 @@ void bubbleFrames(rt::ClipDef& d, rt::Factory picture,
 
 // ---------------------------------------------------------------- art
 
-// Adds looks shown on frames from..to, drawn in the order given.
-void addLooks(rt::ClipDef& d, int from, int to, std::initializer_list<rt::Look> ls);
+// Adds looks shown on frames from..to, drawn in the order given (the shared kit's).
+using ::addLooks;
 
 namespace art {
 constexpr double kPerson = 90;  // the children
