@@ -180,7 +180,7 @@ const std::vector<std::pair<std::string, std::string>>& hintPictures() {
         {"h_bunny2", "🐰"}, {"h_bunny3", "🐇"}, {"h_bunny4", "🐰"}, {"h_bunny11", "🐇"},
         {"h_sscope", "🩺"}, {"h_torch", "🔦"}, {"h_btorchmoving", "🔦"}, {"h_torchmoving", "🔦"},
         {"h_cotton", "☁️"}, {"h_cotton1", "☁️"}, {"h_dettol", "🧴"}, {"h_edropper", "💧"},
-        {"h_dropper", "💧"}, {"h_dropperbunny", "💧"}, {"h_carrot", "🥕"}, {"h_cream", "🧴"},
+        {"h_dropper", "💧"}, {"h_dropperbunny", "💧"}, {"h_carrot", "🥕"}, {"h_cream", "🫙"},
         {"h_bandage", "🩹"}, {"h_bandage1", "🩹"}, {"h_injection", "💉"}, {"h_injection1", "💉"},
         {"h_injection2", "💉"}, {"h_drop", "💧"},
         // cat
@@ -206,42 +206,76 @@ const std::vector<std::pair<std::string, std::string>>& hintPictures() {
 
 namespace {
 
-// The mouth openers' six steps in the cat level, drawn so that a child tells "put it in",
-// "take it out" and "throw it away" apart: the opener on its disc (blue the first, green
-// with a 2 the second, as on the tray), an arrow, and where it goes.
-std::vector<Look> opener(bool second, double x, double y) {
-    std::vector<Look> v = {Look::ellipse(38, 38, 0xffffffff, x, y).outline(second ? kit::kGreen : kit::kBlue, 3),
-                           Look::emoji("🔧", 26, x, y)};
+// Steps that carry a thing somewhere are drawn as the thing, an arrow and where it goes,
+// so that a child who cannot read tells "put it in", "take it out" and "throw it away"
+// apart, and two steps in a row never look alike.
+using Looks = std::vector<Look>;
+
+Looks glyphAt(const char* g, double size, double x) { return {Look::emoji(g, size, x, 4)}; }
+
+Looks carry(Looks from, Looks to) {
+    Looks v = std::move(from);
+    v.push_back(Look::emoji("➡️", 22, 0, 4));
+    v.insert(v.end(), to.begin(), to.end());
+    return v;
+}
+
+// A tool moved back and forth over its place (rubbing): the tool over a two-way arrow.
+Looks rubbing(const char* tool) { return {Look::emoji(tool, 44, 0, -6), Look::emoji("↔️", 24, 0, 28)}; }
+
+// The cat level's openers on their discs, as on the tray: blue the first, green with a 2
+// the second.
+Looks opener(bool second, double x, double y = 4) {
+    Looks v = {Look::ellipse(38, 38, 0xffffffff, x, y).outline(second ? kit::kGreen : kit::kBlue, 3),
+               Look::emoji("🔧", 26, x, y)};
     if (second) {
         v.push_back(Look::ellipse(16, 16, 0xffffffff, x + 14, y + 13).outline(kit::kGreen, 2));
         v.push_back(Look::label("2", 12, kit::kGreenDark, 14, 14, x + 14, y + 13).boldText());
     }
     return v;
 }
-std::vector<Look> openerStep(std::vector<Look> from, std::vector<Look> to) {
-    std::vector<Look> v = std::move(from);
-    v.push_back(Look::emoji("➡️", 22, 0, 4));
-    v.insert(v.end(), to.begin(), to.end());
+Looks intoMouth(bool second) { return carry(opener(second, -31), glyphAt("😺", 38, 32)); }
+Looks ontoTable(bool second) {
+    Looks cat = {Look::emoji("😺", 38, -31, 4), Look::emoji("🔧", 16, -22, 16)};
+    Looks table = {Look::rect(44, 6, 0xb07d4fff, 2, 32, 22), Look::rect(5, 14, 0x8c5f39ff, 1, 16, 32),
+                   Look::rect(5, 14, 0x8c5f39ff, 1, 48, 32)};
+    Looks tool = opener(second, 32, 0);
+    table.insert(table.end(), tool.begin(), tool.end());
+    return carry(cat, table);
+}
+
+// The bunny level's bunny, carried between the heroine's arms and the bed, with the marks
+// it has then.
+Looks bunny(const char* mark) {
+    Looks v = glyphAt("🐰", 38, -31);
+    if (*mark) v.push_back(Look::emoji(mark, 16, -20, 14));
     return v;
 }
-std::vector<Look> intoMouth(bool second) {
-    return openerStep(opener(second, -31, 4), {Look::emoji("😺", 38, 32, 4)});
-}
-std::vector<Look> ontoTable(bool second) {
-    std::vector<Look> cat = {Look::emoji("😺", 38, -31, 4), Look::emoji("🔧", 16, -22, 16)};
-    std::vector<Look> table = {Look::rect(44, 6, 0xb07d4fff, 2, 32, 22), Look::rect(5, 14, 0x8c5f39ff, 1, 16, 32),
-                               Look::rect(5, 14, 0x8c5f39ff, 1, 48, 32)};
-    std::vector<Look> tool = opener(second, 32, 0);
-    table.insert(table.end(), tool.begin(), tool.end());
-    return openerStep(cat, table);
-}
-std::vector<Look> intoBin() { return openerStep(opener(false, -31, 4), {Look::emoji("🗑️", 36, 32, 4)}); }
+Looks syringe() { return glyphAt("💉", 34, -31); }
 
 // Pictures drawn from several pieces, in place of their one glyph.
-const std::map<std::string, std::vector<Look>>& drawnPictures() {
-    static const std::map<std::string, std::vector<Look>> m = {
-        {"h_opener", intoMouth(false)}, {"h_opener1", intoMouth(true)}, {"h_opener5", intoMouth(true)},
-        {"h_opener2", ontoTable(true)}, {"h_opener6", ontoTable(true)}, {"h_opener3", intoBin()},
+const std::map<std::string, Looks>& drawnPictures() {
+    static const std::map<std::string, Looks> m = {
+        // cat
+        {"h_opener", intoMouth(false)},
+        {"h_opener1", intoMouth(true)},
+        {"h_opener5", intoMouth(true)},
+        {"h_opener2", ontoTable(true)},
+        {"h_opener6", ontoTable(true)},
+        {"h_opener3", carry(opener(false, -31), glyphAt("🗑️", 36, 32))},
+        {"h_torchmoving", rubbing("🔦")},
+        {"h_brushing", rubbing("🪥")},
+        // bunny
+        {"h_bunny4", carry(bunny("🩸"), glyphAt("🛏️", 38, 32))},
+        {"h_bunny", carry(bunny("🩸"), glyphAt("🛏️", 38, 32))},
+        {"h_bunny3", carry(bunny("🩹"), glyphAt("🛏️", 38, 32))},
+        {"h_bunny2", carry(bunny("🩹"), glyphAt("👧", 38, 32))},
+        {"h_bunny1", carry(bunny("🩹"), glyphAt("👧", 38, 32))},
+        {"h_cotton", carry(glyphAt("☁️", 34, -31), glyphAt("🥣", 36, 32))},
+        {"h_btorchmoving", rubbing("🔦")},
+        {"h_injection", carry(glyphAt("💊", 30, -31), glyphAt("💉", 36, 32))},
+        {"h_injection1", carry(syringe(), glyphAt("🧑‍⚕️", 38, 32))},
+        {"h_injection2", carry(syringe(), glyphAt("🐰", 38, 32))},
     };
     return m;
 }

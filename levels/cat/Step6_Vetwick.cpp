@@ -102,7 +102,8 @@ const rt::ClipDef& guideHand() {
         {"hand_pickOpener", at::cat.x, 300},
         {"hand_opener", at::table.x, 326},
         {"hand_brushdrop", at::zoom.x - 215, at::zoom.y + 105, false},
-        {"hand_zoom", at::zoom.x, at::zoom.y + 34},
+        // Into the open mouth, between the rows of teeth, so that the hand hides none.
+        {"hand_zoom", at::zoom.x, at::zoom.y + 80},
     });
     return d;
 }

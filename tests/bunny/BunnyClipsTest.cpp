@@ -6,6 +6,7 @@
 
 #include "levels/bunny/BabyClips.h"
 #include "tests/bunny/BunnySession.h"
+#include "tests/support/Pictures.h"
 
 using bntest::Session;
 using S = SoundController_Vetwick;
@@ -310,4 +311,19 @@ TEST(BunnyClips, TheGreetingBalloonHidesNoTool) {
     ASSERT_FALSE(balloon.empty);
     for (const char* p : {"carrot", "ball", "cream", "injection", "bottle1"})
         EXPECT_FALSE(balloon.intersects(lv.find(p)->bounds())) << p;
+}
+
+// The heroine's and the doctor's pictures in the order the story shows them: no two in a
+// row look alike, and where a thing is carried to a place, the two places differ.
+TEST(BunnyClips, NoTwoPicturesInARowLookAlike) {
+    using testsupport::pictureShape;
+    const std::vector<std::string> shown = {
+        "h_bunny4",  "h_sscope", "h_torch",   "h_btorchmoving", "h_cotton",     "h_bunny11",
+        "h_edropper", "h_bunny", "h_carrot",  "h_dettol",       "h_cotton1",    "h_cream",
+        "h_bandage", "h_injection", "h_injection1", "h_bunny2", "h_bunny3",     "h_ball",
+        "h_injection2", "h_bandage1", "h_bunny1"};
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NE(pictureShape(shown[i - 1]), pictureShape(shown[i])) << shown[i - 1] << " then " << shown[i];
+    EXPECT_NE(pictureShape("h_bunny2"), pictureShape("h_bunny3")) << "to her, and back onto the bed";
+    EXPECT_NE(pictureShape("h_injection1"), pictureShape("h_injection2")) << "to the doctor, and into the bunny";
 }

@@ -1,6 +1,5 @@
 // The rules the cat level's clips carry on their own: Jake's voice cuts frame by frame, the
 // labels the story and the reactions rely on, and the pictures of the opener steps.
-#include <map>
 #include <set>
 
 #include "core/SoundController_Vetwick.h"
@@ -8,6 +7,7 @@
 #include "levels/cat/CatCharacterClips.h"
 #include "levels/cat/CatPropClips.h"
 #include "tests/cat/CatSession.h"
+#include "tests/support/Pictures.h"
 
 using cattest::Session;
 using S = SoundController_Vetwick;
@@ -95,38 +95,35 @@ TEST(CatClips, LabelsOfTheStoryAndTheImpatienceRuns) {
 
 // The six opener steps: "put it in", "take it out" and "throw it away" each have a picture
 // of their own, the same action the same picture, and each shows the opener the step uses
-// with the rim that opener has on the tray.
+// with the rim that opener has on the tray. No two pictures shown one after the other look
+// alike.
 TEST(CatClips, EachOpenerStepShowsItsOwnAction) {
-    auto pictures = hintPictureClip()();
-    auto* pic = pictures->asClip();
-    ASSERT_NE(pic, nullptr);
-    auto shapes = [](const std::vector<rt::Look>& looks) {
-        std::string s;
-        for (const rt::Look& l : looks)
-            s += std::to_string(int(l.kind)) + l.text + std::to_string(l.fill) + std::to_string(l.stroke) + "|";
-        return s;
-    };
+    using testsupport::pictureShape;
+    EXPECT_EQ(pictureShape("h_opener1"), pictureShape("h_opener5"));
+    EXPECT_EQ(pictureShape("h_opener2"), pictureShape("h_opener6"));
+    const std::vector<std::string> apart = {"h_opener", "h_opener1", "h_opener2", "h_opener3"};
+    for (std::size_t i = 0; i < apart.size(); ++i)
+        for (std::size_t j = i + 1; j < apart.size(); ++j)
+            EXPECT_NE(pictureShape(apart[i]), pictureShape(apart[j])) << apart[i] << " and " << apart[j];
+    // The doctor's and Jake's pictures in the order the story shows them.
+    const std::vector<std::string> shown = {"h_roxy",    "h_sscope",  "h_torch",   "h_torchmoving", "h_opener",
+                                            "h_rat",     "h_opener3", "h_opener1", "h_camera",      "h_opener2",
+                                            "h_opener5", "h_brush2",  "h_brushing", "h_opener6",    "h_roxy11"};
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NE(pictureShape(shown[i - 1]), pictureShape(shown[i])) << shown[i - 1] << " then " << shown[i];
+
     auto rims = [](const std::vector<rt::Look>& looks) {
         std::set<rt::Colour> r;
         for (const rt::Look& l : looks)
             if (l.kind == rt::Look::Kind::Ellipse && l.stroke) r.insert(l.stroke);
         return r;
     };
-    std::map<std::string, std::string> shape;
-    std::map<std::string, std::set<rt::Colour>> rim;
-    for (const char* label : {"h_opener", "h_opener1", "h_opener5", "h_opener2", "h_opener6", "h_opener3"}) {
+    auto pictures = hintPictureClip()();
+    rt::Clip* pic = pictures->asClip();
+    auto rimOf = [&](const char* label) {
         pic->gotoAndStop(label);
-        ASSERT_EQ(pic->currentLabel(), label);
-        shape[label] = shapes(pic->currentLooks());
-        rim[label] = rims(pic->currentLooks());
-    }
-    EXPECT_EQ(shape["h_opener1"], shape["h_opener5"]);
-    EXPECT_EQ(shape["h_opener2"], shape["h_opener6"]);
-    const std::vector<std::string> apart = {"h_opener", "h_opener1", "h_opener2", "h_opener3"};
-    for (std::size_t i = 0; i < apart.size(); ++i)
-        for (std::size_t j = i + 1; j < apart.size(); ++j)
-            EXPECT_NE(shape[apart[i]], shape[apart[j]]) << apart[i] << " and " << apart[j];
-
+        return rims(pic->currentLooks());
+    };
     auto trayRim = [&](std::shared_ptr<rt::Clip> tool) {
         tool->gotoAndStop(1);
         return rims(tool->currentLooks());
@@ -137,7 +134,7 @@ TEST(CatClips, EachOpenerStepShowsItsOwnAction) {
     ASSERT_EQ(second.size(), 1u);
     ASSERT_NE(first, second);
     for (const char* label : {"h_opener", "h_opener3"})
-        EXPECT_TRUE(rim[label].count(*first.begin())) << label << " shows the first opener";
+        EXPECT_TRUE(rimOf(label).count(*first.begin())) << label << " shows the first opener";
     for (const char* label : {"h_opener1", "h_opener5", "h_opener2", "h_opener6"})
-        EXPECT_TRUE(rim[label].count(*second.begin())) << label << " shows the second opener";
+        EXPECT_TRUE(rimOf(label).count(*second.begin())) << label << " shows the second opener";
 }
