@@ -253,7 +253,8 @@ Looks bunny(const char* mark) {
 }
 Looks syringe() { return glyphAt("💉", 34, -31); }
 
-// Pictures drawn from several pieces, in place of their one glyph.
+// Pictures drawn from several pieces, in place of their one glyph. Only labels no other level
+// shows ("h_bunny" and "h_cotton" stay glyphs: the playground and bird levels use them too).
 const std::map<std::string, Looks>& drawnPictures() {
     static const std::map<std::string, Looks> m = {
         // cat
@@ -267,11 +268,9 @@ const std::map<std::string, Looks>& drawnPictures() {
         {"h_brushing", rubbing("🪥")},
         // bunny
         {"h_bunny4", carry(bunny("🩸"), glyphAt("🛏️", 38, 32))},
-        {"h_bunny", carry(bunny("🩸"), glyphAt("🛏️", 38, 32))},
         {"h_bunny3", carry(bunny("🩹"), glyphAt("🛏️", 38, 32))},
         {"h_bunny2", carry(bunny("🩹"), glyphAt("👧", 38, 32))},
         {"h_bunny1", carry(bunny("🩹"), glyphAt("👧", 38, 32))},
-        {"h_cotton", carry(glyphAt("☁️", 34, -31), glyphAt("🥣", 36, 32))},
         {"h_btorchmoving", rubbing("🔦")},
         {"h_injection", carry(glyphAt("💊", 30, -31), glyphAt("💉", 36, 32))},
         {"h_injection1", carry(syringe(), glyphAt("🧑‍⚕️", 38, 32))},
