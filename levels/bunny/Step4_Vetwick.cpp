@@ -83,7 +83,8 @@ const rt::ClipDef& guideHand() {
         {"hand_eyedrop", L::eyedrop.x, L::eyedrop.y - 30},
         {"hand_ballb", L::ball.x, L::ball.y - 30},
         {"hand_docinj", L::doctor.x, L::doctor.y - 40},
-        {"hand_jack", L::baby1.x, L::baby1.y - 40},
+        // Onto her arm, where the bunny goes: over her head it would hide her bubble.
+        {"hand_jack", L::baby1.x + 44, L::baby1.y + 36},
         {"hand_doctor", L::doctor.x, L::doctor.y - 40},
         {"h_dropperbunny", L::bunny.x, L::bunny.y - 30},
     });

@@ -143,6 +143,7 @@ TEST(BunnyStory, AutoplayPlaysFromTheOpeningToThePanelAndNextShowsCardThree) {
     s.enterLevel2();
     ASSERT_TRUE(s.playUntil([&] { return Session::panelReady(s.level()); }, 8000,
                             [&](const rt::AutoAction& a) {
+                                EXPECT_EQ(Session::handHides(s.level()), "") << a.why;
                                 for (Checkpoint& c : points) {
                                     if (c.seen || a.why != c.ask) continue;
                                     c.seen = true;

@@ -57,6 +57,7 @@ TEST(CatStory, AutoplayPlaysTheWholeLevelAndNextLeadsToCardFour) {
 
     auto each = [&]() -> bool {
         Step6_Vetwick* l = s.level();
+        EXPECT_EQ(Session::handHides(l), "") << "the guide hand over a bubble's picture";
         Seen v = look(*l);
         note("jack", v.jack);
         note("doctor", v.doctor);
