@@ -352,7 +352,8 @@ void Step6_Vetwick::attachDragObject() {
             sendTo("roxy1", "blank");
         }
     } else if (s == "paste1") {
-        // Only once the close-up stands open: its opening puts the paste back on its holder.
+        // Only once the close-up has opened: its opening shows the paste again at its end,
+        // and a paste taken before would be a second one that nothing takes any more.
         if (pic != "h_paste1" || !zoomAtActivity()) return;
         take("Dpaste");
         sendTo("roxyZoom.pogo", "blank");
