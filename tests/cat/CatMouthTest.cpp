@@ -17,7 +17,7 @@ int frameOf(const Step6_Vetwick& lv, const char* path) {
 // The torch: moves while the close-up still opens and moves off the mouth count nothing; 21
 // counted moves leave the bar one step short, a move off the mouth keeps the half-counted
 // move, and the 22nd ends the check at once, scoring once.
-TEST(CatCloseUp, TheTorchBarFillsAfterExactly22MovesOverTheMouth) {
+TEST(CatMouth, TheTorchBarFillsAfterExactly22MovesOverTheMouth) {
     Session s;
     s.enterLevel3();
     ASSERT_TRUE(s.playUntil([&] { return s.level()->dragObject.name() == "Dtorch"; })) << s.err.str();
@@ -49,7 +49,7 @@ TEST(CatCloseUp, TheTorchBarFillsAfterExactly22MovesOverTheMouth) {
 
 // The brush: two counted moves make one step of the jaw under the pointer (frame 1, 4, 7);
 // a clean jaw counts no more, and only both jaws clean end the brushing.
-TEST(CatCloseUp, EachJawTakesFourStrokesOnOneCounter) {
+TEST(CatMouth, EachJawTakesFourStrokesOnOneCounter) {
     Session s;
     s.enterLevel3();
     bool checked = false;
@@ -93,7 +93,7 @@ TEST(CatCloseUp, EachJawTakesFourStrokesOnOneCounter) {
 // While the treatment close-up is still zooming in (its frames 2 to 4) the paste is neither
 // taken nor accepted on the brush: the opening would put it back and the brush would have to
 // be pasted again, a second score for one step.
-TEST(CatCloseUp, ThePasteWaitsForTheCloseUpToStandOpen) {
+TEST(CatMouth, ThePasteWaitsForTheCloseUpToStandOpen) {
     Session s;
     s.enterLevel3();
     int picks = 0, drops = 0;
