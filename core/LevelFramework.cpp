@@ -524,18 +524,14 @@ void LevelFramework::startCarry(rt::Clip* proxy) {
     SetHand();
 }
 
-void LevelFramework::attachProxy(rt::Clip* proxy, double x, double y, bool onPointerNow) {
+void LevelFramework::attachProxy(rt::Clip* proxy, double x, double y) {
     if (!proxy) return;
     dragObject = proxy;
     proxy->x = x;
     proxy->y = y;
-    // Following centres it on the pointer, which on a touch screen stays where the finger
-    // last was. Otherwise the proxy waits at its start point and joins the next move.
+    // Following centres it on the pointer at once: on a touch screen, where the finger last
+    // was.
     rt::stage().startDrag(*proxy);
-    if (!onPointerNow) {
-        proxy->x = x;
-        proxy->y = y;
-    }
     proxy->mouseEnabled = false;
     proxy->mouseChildren = false;
     if (rt::DisplayObject* par = proxy->parent()) par->setChildIndex(proxy, par->numChildren() - 1);
@@ -614,7 +610,7 @@ void LevelFramework::attachStethescope() {
     for (auto& [path, label] : s.reattach) sendTo(path, label);
     if (s.reattachRestartsBaby) responseTime = 0;
     if (s.reattachRestartsDoc) docresponseTime = 0;
-    attachProxy(sceneClip("Dstethoscope"), 345, 280, true);
+    attachProxy(sceneClip("Dstethoscope"), 345, 280);
     setClickable("hitfloor", true);
 }
 

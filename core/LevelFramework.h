@@ -203,8 +203,8 @@ public:
     virtual void attachDragObject();
     void startCarry(rt::Clip* proxy);  // the common carry start after a pick (calls SetHand)
     // Attaches without a press: the proxy is put at (x, y) and follows the pointer, centred
-    // on it at once when `onPointerNow`, else from the pointer's next move. No SetHand.
-    void attachProxy(rt::Clip* proxy, double x, double y, bool onPointerNow = false);
+    // on it from that moment. No SetHand.
+    void attachProxy(rt::Clip* proxy, double x, double y);
     void removeDragObject();
     virtual void SetHand() {}
 
