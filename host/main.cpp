@@ -2,6 +2,7 @@
 // or of the headless driver, and puts the host's MainClass on the stage.
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -24,7 +25,7 @@ const char* kUsage =
     "usage: vetwick [--fullscreen]\n"
     "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
     "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n"
-    "               [--level N] [--cpu ARM|x86]\n";
+    "               [--level N] [--cpu ARM|x86] [--chaos SEED]\n";
 
 void bootGame() {
 #ifdef VETWICK_HAVE_HOST
@@ -87,6 +88,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
             opts.cpu = v;
+        } else if (a == "--chaos") {
+            std::string v = value("a seed (a whole number)");
+            char* end = nullptr;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || !std::isdigit(static_cast<unsigned char>(v[0])) || !end || *end) {
+                std::cerr << "vetwick: --chaos needs a seed (a whole number), not '" << v << "'\n";
+                return 2;
+            }
+            opts.chaosSeed = n;
         } else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
@@ -99,6 +109,10 @@ int main(int argc, char** argv) {
                       opts.startLevel || opts.cpu != "x86")) {
         std::cerr << "vetwick: --script, --screenshot, --level and --cpu go with --headless\n"
                   << kUsage;
+        return 2;
+    }
+    if (opts.chaosSeed && (!headless || !opts.autoplay)) {
+        std::cerr << "vetwick: --chaos goes with --headless --autoplay\n" << kUsage;
         return 2;
     }
     auto boot = testScene ? std::function<void()>(rt::headless::bootTestScene)

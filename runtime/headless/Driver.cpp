@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Chaos.h"
+
 #include <BuildSettings.h>
 
 #include <charconv>
@@ -59,13 +61,13 @@ std::optional<Orientation> toOrientation(const std::string& s) {
     return std::nullopt;
 }
 
+}  // namespace
+
 bool shownOnScreen(const DisplayObject& o) {
     for (const DisplayObject* d = &o; d; d = d->parent())
         if (!d->visible) return false;
     return true;
 }
-
-}  // namespace
 
 std::optional<Cond> parseCond(const std::string& text, std::string& error) {
     auto w = words(text);
@@ -294,6 +296,11 @@ const std::vector<MenuStep>& autoplayMenus() {
         {"preloader", "start2"},
         {"welcome", "BtnPlay"},
         {"tutorial", "btnStart"},
+        // Where a stray tap left the game: back to the way through.
+        {"pause", "btnPlay"},
+        {"instructions", "BtnBack"},
+        {"credits", "BtnBack"},
+        {"settings", "BtnBack"},
     };
     return steps;
 }
@@ -509,6 +516,11 @@ int Driver::runAutoplay() {
     const std::uint64_t start = stage().frameNumber();
     std::string lastMenuTap;
     std::uint64_t menuWaitUntil = 0;
+    std::optional<Chaos> chaos;
+    if (opts_.chaosSeed) chaos.emplace(*opts_.chaosSeed, app_);
+    auto chaosReport = [&] {
+        if (chaos) err_ << "autoplay: chaos " << chaos->report() << "\n";
+    };
     while (stage().frameNumber() - start < opts_.maxAutoplayFrames && !app_.quitRequested) {
         std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
         if (screen == "youWin") {
@@ -524,7 +536,16 @@ int Driver::runAutoplay() {
         if (screen == "youLose") {
             trace("autoplay failed youLose");
             err_ << "autoplay: the level timed out (you-lose screen)\n";
+            chaosReport();
             return 1;
+        }
+        if (chaos) {
+            std::vector<PointerInput> noise;
+            if (chaos->next(noise)) {
+                for (const PointerInput& in : noise) stage().queue(in);
+                frame();
+                continue;
+            }
         }
         bool acted = false;
         if (stage().frameNumber() >= menuWaitUntil) {
@@ -554,6 +575,7 @@ int Driver::runAutoplay() {
                     err_ << "autoplay: " << a.path << " resolves to nothing with bounds ("
                          << a.why << ")\n";
                     trace("autoplay failed " + a.path);
+                    chaosReport();
                     return 1;
                 }
                 std::string kind = a.kind == AutoAction::Kind::Tap     ? "tap"
@@ -589,10 +611,16 @@ int Driver::runAutoplay() {
         }
         if (!acted) frame();
     }
-    if (app_.quitRequested) return 0;
-    err_ << "autoplay: gave up after " << opts_.maxAutoplayFrames << " frames on screen '"
-         << (runtime().hooks.screen ? runtime().hooks.screen() : "") << "'\n";
-    trace("autoplay failed timeout");
+    if (app_.quitRequested && !chaos) return 0;
+    if (app_.quitRequested) {
+        err_ << "autoplay: the game quit\n";
+        trace("autoplay failed quit");
+    } else {
+        err_ << "autoplay: gave up after " << opts_.maxAutoplayFrames << " frames on screen '"
+             << (runtime().hooks.screen ? runtime().hooks.screen() : "") << "'\n";
+        trace("autoplay failed timeout");
+    }
+    chaosReport();
     return 1;
 }
 

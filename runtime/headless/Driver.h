@@ -65,6 +65,7 @@ struct Options {
     std::string screenshotFile;
     int startLevel = 0;  // --level N: Play on the welcome screen leads to level N first
     std::string cpu = "x86";  // --cpu ARM|x86: the processor the device reports
+    std::optional<std::uint64_t> chaosSeed;  // --chaos SEED: the autoplay plays through noise
 };
 
 // Screens as the autoplay walks them: which button to tap on which screen.
@@ -72,6 +73,9 @@ struct MenuStep {
     std::string screen, path;
 };
 const std::vector<MenuStep>& autoplayMenus();
+
+// It and every parent are visible.
+bool shownOnScreen(const DisplayObject& o);
 
 class Driver {
 public:
