@@ -14,6 +14,16 @@ std::map<std::string, std::vector<HintAction>>& registry() {
     return r;
 }
 
+// The object at `path` is there to tap: it and its parents up to the level are visible and
+// it shows something.
+bool showsIn(const LevelFramework& level, const std::string& path) {
+    rt::DisplayObject* o = level.find(path);
+    if (!o || o->bounds().empty) return false;
+    for (const rt::DisplayObject* d = o; d && d != &level; d = d->parent())
+        if (!d->visible) return false;
+    return true;
+}
+
 // Every ask the level shows, in the order they are tried.
 std::vector<Ask> asksOf(const LevelFramework& level) {
     std::vector<Ask> out;
@@ -126,19 +136,26 @@ rt::AutoAction Player::next() {
 
     const bool carrying = static_cast<bool>(level.dragObject);
     auto decide = [&](const HintAction& r, const std::string& why) -> std::optional<rt::AutoAction> {
+        K kind = K::Tap;
+        std::string path = r.path;
         switch (r.kind) {
-            case HintAction::Tap: return act(K::Tap, r.path, 0, why);
+            case HintAction::Tap: break;
             case HintAction::Pick:
                 if (carrying) return std::nullopt;
-                return act(K::Tap, r.path, 0, why);
+                break;
             case HintAction::Drop:
                 if (!carrying) return std::nullopt;
-                return act(K::Tap, r.target, 0, why);
+                path = r.target;
+                break;
             case HintAction::PickDrop:
-                return act(K::Tap, carrying ? r.target : r.path, 0, why);
-            case HintAction::Rub: return act(K::Rub, r.path, r.count, why);
+                if (carrying) path = r.target;
+                break;
+            case HintAction::Rub: kind = K::Rub; break;
         }
-        return std::nullopt;
+        // Rows for the same ask are alternatives: a tool already used up (gone, hidden or
+        // showing nothing) gives way to the next row.
+        if (path == r.path && !showsIn(level, path)) return std::nullopt;
+        return act(kind, path, kind == K::Rub ? r.count : 0, why);
     };
 
     for (const Ask& ask : asksOf(level)) {

@@ -27,7 +27,8 @@
 //   4. while a proxy is carried and no ask has a row: a Drop / PickDrop row whose `proxy`
 //      names the carried proxy.
 // The first row whose `hint` equals the ask (and whose `bubble`, when set, is the bubble
-// showing it) decides:
+// showing it) decides, unless what it would tap first is not there (a tool used up, or one
+// of two alike taken out of turn): then the next such row decides.
 //   Tap       Tap `path`;
 //   Pick      Tap `path` while nothing is carried, else Wait;
 //   Drop      Tap `target` while something is carried, else Wait;

@@ -30,6 +30,7 @@ const Autoplay::Table kTable("Step4_Vetwick", {
     row("h_cotton1", H::PickDrop, "hitcotton", "bunny.bunnyhit", "dhint"),
     row("h_cream", H::PickDrop, "cream", "bunny.bunnyhit", "dhint"),
     row("h_bandage", H::PickDrop, "bandage", "bunny.bunnyhit", "dhint"),
+    row("h_bandage", H::PickDrop, "bandage1", "bunny.bunnyhit", "dhint"),  // either serves
     row("h_injection", H::Tap, "injection", "", "dhint"),
     row("h_injection1", H::PickDrop, "hitInjection", "doctor.doctorhit", "dhint"),
     row("h_bunny2", H::PickDrop, "hitbunny", "baby1.babyhit", "hint"),
@@ -37,6 +38,7 @@ const Autoplay::Table kTable("Step4_Vetwick", {
     row("h_ball", H::PickDrop, "ball", "bunny.bunnyhit", "hint"),
     row("h_injection2", H::PickDrop, "doctor.doctorhit", "bunny.bunnyhit", "dhint"),
     row("h_bandage1", H::PickDrop, "bandage1", "bunny.bunnyhit", "dhint"),
+    row("h_bandage1", H::PickDrop, "bandage", "bunny.bunnyhit", "dhint"),
     row("h_bunny1", H::PickDrop, "hitbunny", "baby1.babyhit", "hint"),
 });
 

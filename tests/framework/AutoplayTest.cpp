@@ -93,6 +93,20 @@ TEST_F(Autoplayer, AProxyAttachedWithoutAPressIsDroppedOnItsTarget) {
     EXPECT_EQ(l->gameScore, 400);
 }
 
+TEST_F(Autoplayer, ARowWhoseToolIsUsedUpGivesWayToTheNextRowForTheSameAsk) {
+    const Autoplay::Table table("TestLevel", {
+        {"h_ball", HintAction::PickDrop, "spare", "goal"},  // no such tool
+        {"h_ball", HintAction::PickDrop, "ball", "goal"},
+        {"h_ball", HintAction::Tap, "roxy1"},
+    });
+    auto l = mount<TestLevel>();
+    l->showDHint("h_ball");
+    EXPECT_EQ(ask().path, "ball");
+    l->find("ball")->visible = false;  // used up
+    tick(120);
+    EXPECT_EQ(ask().path, "roxy1");
+}
+
 TEST_F(Autoplayer, TapsNextOnceTheStripHasStopped) {
     auto l = mount<TestLevel>();
     l->ShowLevelUp();
