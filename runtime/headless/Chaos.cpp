@@ -87,6 +87,13 @@ bool closesAt(Point p) {
     return false;
 }
 
+// A tap's input, or none on a close control.
+std::vector<PointerInput> tapInput(Point p) {
+    using K = PointerInput::Kind;
+    if (closesAt(p)) return {};
+    return {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
+}
+
 std::string xy(Point p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
 
 }  // namespace
@@ -140,12 +147,7 @@ Point Chaos::anywhere() {
     return {r.x + below(std::max(1, static_cast<int>(r.w))), r.y + below(std::max(1, static_cast<int>(r.h)))};
 }
 
-void Chaos::tapAt(Point p) {
-    using K = PointerInput::Kind;
-    Frame f;
-    if (!closesAt(p)) f.input = {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
-    pending_.push_back(std::move(f));
-}
+void Chaos::tapAt(Point p) { pending_.push_back({tapInput(p)}); }
 
 void Chaos::plan(const std::string& screen) {
     using K = PointerInput::Kind;
@@ -181,7 +183,7 @@ void Chaos::plan(const std::string& screen) {
             tapAt(p);
         }
         note("mash " + std::to_string(n) + " at " + xy(c));
-    } else if (roll < 77) {  // the pause button, and now and then the resume straight after
+    } else if (roll < 77) {  // the pause button, a few taps on the pause screen, its resume
         auto p = screen == "level" ? shown("btnPause") : std::nullopt;
         if (!p) {
             Point q = anywhere();
@@ -191,11 +193,13 @@ void Chaos::plan(const std::string& screen) {
         }
         tapAt(*p);
         note("pause");
+        for (int taps = below(4); taps > 0; --taps) {
+            for (int i = below(15); i > 0; --i) pending_.push_back({});
+            pending_.push_back({{}, Frame::App::None, Frame::Later::Anywhere});
+        }
         if (below(2)) {
             for (int i = below(30); i > 0; --i) pending_.push_back({});
-            Frame resume;
-            resume.resume = true;
-            pending_.push_back(std::move(resume));
+            pending_.push_back({{}, Frame::App::None, Frame::Later::Resume});
         }
     } else if (roll < 87) {  // the back key; the dialog is answered at once, as a modal one is
         Frame f;
@@ -221,20 +225,22 @@ bool Chaos::next(std::vector<PointerInput>& input) {
         const std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
         if (stage().frameNumber() < nextAt_ || quiet(screen)) return false;
         plan(screen);
-        nextAt_ = stage().frameNumber() + kGapMin + below(kGapMax - kGapMin + 1);
         if (pending_.empty()) return false;
     }
     Frame f = std::move(pending_.front());
     pending_.pop_front();
-    if (f.resume) {
-        // Resolved only now: the pause screen came up after the plan was made.
-        Ptr o = resolvePath(stage(), "btnPlay");
-        if (o && shownOnScreen(*o) && !o->bounds().empty) {
-            Point p = o->bounds().centre();
-            using K = PointerInput::Kind;
-            f.input = {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
+    // The next event only some frames after this one has ended: the autoplay plays between.
+    if (pending_.empty()) nextAt_ = stage().frameNumber() + 1 + kGapMin + below(kGapMax - kGapMin + 1);
+    if (f.later != Frame::Later::None) {
+        std::optional<Point> p;
+        if (f.later == Frame::Later::Anywhere) {
+            p = anywhere();
+            note("tap " + xy(*p));
+        } else if (Ptr o = resolvePath(stage(), "btnPlay"); o && shownOnScreen(*o) && !o->bounds().empty) {
+            p = o->bounds().centre();
             note("resume");
         }
+        if (p) f.input = tapInput(*p);
     }
     switch (f.app) {
         case Frame::App::None: break;

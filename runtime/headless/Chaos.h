@@ -1,7 +1,8 @@
 #pragma once
 // Chaos: what a small child does to the game while the autoplay plays it (`--autoplay
 // --chaos SEED`). Between the autoplay's actions it injects a seeded stream of taps and
-// drags anywhere, mashed taps, the level's pause button (sometimes resumed at once), the
+// drags anywhere, mashed taps, the level's pause button (then taps on the pause screen, and
+// now and then its resume), the
 // back key answered "NO!" (the answer that keeps the game running) and a trip to the
 // background and back. Pointer noise goes through the stage's input queue like the driver's
 // `tap`; app events through the app-event listeners like `key back` and `app deactivate`.
@@ -42,7 +43,8 @@ private:
     struct Frame {
         std::vector<PointerInput> input;
         enum class App { None, Deactivate, Activate, BackNo } app = App::None;
-        bool resume = false;  // tap the pause screen's resume, found when the frame runs
+        // Taps decided only when the frame runs (the screen they go to is not up yet).
+        enum class Later { None, Resume, Anywhere } later = Later::None;
     };
     bool quiet(const std::string& screen) const;
     void plan(const std::string& screen);

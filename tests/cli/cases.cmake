@@ -10,6 +10,11 @@ set(_cli_cases
   "cpu_word|--headless,--cpu,arm64|2|--cpu needs ARM or x86, not 'arm64'"
   "cpu_missing|--headless,--cpu|2|--cpu needs ARM or x86"
   "cpu_needs_headless|--cpu,ARM|2|go with --headless"
+  "chaos_word|--headless,--autoplay,--chaos,seven|2|--chaos needs a seed (a whole number)"
+  "chaos_negative|--headless,--autoplay,--chaos,-1|2|--chaos needs a seed (a whole number)"
+  "chaos_missing|--headless,--autoplay,--chaos|2|--chaos needs a seed"
+  "chaos_needs_autoplay|--headless,--chaos,3|2|--chaos goes with --headless --autoplay"
+  "chaos_failure_names_seed|--headless,--autoplay,--no-trace,--max-frames,300,--chaos,3|1|chaos seed 3, last event"
 )
 foreach(_case IN LISTS _cli_cases)
   string(REPLACE "|" ";" _parts "${_case}")
