@@ -14,8 +14,8 @@ foreach(_case IN LISTS _autoplay_cases)
   list(GET _parts 1 _args)
   list(GET _parts 2 _texts)
   add_test(NAME autoplay.${_name}
-    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> "-DARGS=${_args}" "-DTEXTS=${_texts}"
-            -P ${CMAKE_CURRENT_LIST_DIR}/expect_output.cmake)
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> "-DARGS=${_args}" -DCODE=0
+            "-DOUT=${_texts}" -P ${CMAKE_CURRENT_LIST_DIR}/expect_exit.cmake)
   set_tests_properties(autoplay.${_name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
 
