@@ -94,6 +94,13 @@ std::vector<PointerInput> tapInput(Point p) {
     return {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
 }
 
+// The centre of what `path` names, when it shows on screen.
+std::optional<Point> centreOfShown(const std::string& path) {
+    Ptr o = resolvePath(stage(), path);
+    if (!o || !shownOnScreen(*o) || o->bounds().empty) return std::nullopt;
+    return o->bounds().centre();
+}
+
 std::string xy(Point p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
 
 }  // namespace
@@ -151,11 +158,6 @@ void Chaos::tapAt(Point p) { pending_.push_back({tapInput(p)}); }
 
 void Chaos::plan(const std::string& screen) {
     using K = PointerInput::Kind;
-    auto shown = [](const std::string& path) -> std::optional<Point> {
-        Ptr o = resolvePath(stage(), path);
-        if (!o || !shownOnScreen(*o) || o->bounds().empty) return std::nullopt;
-        return o->bounds().centre();
-    };
     int roll = below(100);
     if (roll < 35) {  // a tap anywhere
         Point p = anywhere();
@@ -184,7 +186,7 @@ void Chaos::plan(const std::string& screen) {
         }
         note("mash " + std::to_string(n) + " at " + xy(c));
     } else if (roll < 77) {  // the pause button, a few taps on the pause screen, its resume
-        auto p = screen == "level" ? shown("btnPause") : std::nullopt;
+        auto p = screen == "level" ? centreOfShown("btnPause") : std::nullopt;
         if (!p) {
             Point q = anywhere();
             tapAt(q);
@@ -236,8 +238,7 @@ bool Chaos::next(std::vector<PointerInput>& input) {
         if (f.later == Frame::Later::Anywhere) {
             p = anywhere();
             note("tap " + xy(*p));
-        } else if (Ptr o = resolvePath(stage(), "btnPlay"); o && shownOnScreen(*o) && !o->bounds().empty) {
-            p = o->bounds().centre();
+        } else if ((p = centreOfShown("btnPlay"))) {
             note("resume");
         }
         if (p) f.input = tapInput(*p);

@@ -36,7 +36,7 @@ public:
     bool next(std::vector<PointerInput>& input);
 
     std::uint64_t seed() const { return seed_; }
-    // "seed 7, last event 'tap 412,300' at frame 1234" (or "no event yet").
+    // "seed 7, last event 'tap 412,300' at frame 1234" ('none' before the first).
     std::string report() const;
 
 private:
