@@ -2,6 +2,7 @@
 // Vetwick.so. The host never links the module, so classes are found by name only.
 #include <cstring>
 
+#include "core/SoundController_Vetwick.h"
 #include "core/Vetwick.h"
 #include "runtime/Module.h"
 
@@ -13,4 +14,11 @@ extern "C" __attribute__((visibility("default"))) rt::ClassFactory rt_module_fin
     const char* name) {
     if (name && std::strcmp(name, "Vetwick") == 0) return &makeVetwick;
     return nullptr;
+}
+
+// The sound table, for tools that list every sound (vetwick --render-sounds).
+extern "C" __attribute__((visibility("default"))) const rt::SoundRow* rt_module_sound_table(int* count) {
+    static const std::vector<rt::SoundRow> rows = SoundController_Vetwick::table();
+    if (count) *count = static_cast<int>(rows.size());
+    return rows.data();
 }

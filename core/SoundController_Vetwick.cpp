@@ -319,6 +319,13 @@ void SoundController_Vetwick::createSoundObject(int id) {
     sounds[id] = std::move(s);
 }
 
+std::vector<rt::SoundRow> SoundController_Vetwick::table() {
+    std::vector<rt::SoundRow> rows;
+    for (const Row& r : kMusicRows) rows.push_back({r.asset, true, r.loops, r.factor});
+    for (const Row& r : kSoundRows) rows.push_back({r.asset, false, r.loops, r.factor});
+    return rows;
+}
+
 CustomSound* SoundController_Vetwick::sound(int id) const {
     return id >= 0 && id < kSoundSlots ? sounds[id].get() : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/CustomSound.h"
 
@@ -159,6 +160,9 @@ public:
     // The index of a constant's name; -1 when there is no such constant.
     static int soundIndex(std::string_view name);
     static int musicIndex(std::string_view name);
+
+    // Every filled row of both tables, music first, in index order.
+    static std::vector<rt::SoundRow> table();
 
     CustomSound* sound(int id) const;  // nullptr for an empty or out-of-range slot
     CustomSound* musicAt(int id) const;

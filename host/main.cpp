@@ -7,7 +7,9 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "runtime/Module.h"
 #include "runtime/headless/Driver.h"
 #include "runtime/headless/TestScene.h"
 #if __has_include("host/MainClass.h")
@@ -25,7 +27,8 @@ const char* kUsage =
     "usage: vetwick [--fullscreen]\n"
     "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
     "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n"
-    "               [--level N] [--cpu ARM|x86] [--chaos SEED]\n";
+    "               [--level N] [--cpu ARM|x86] [--chaos SEED]\n"
+    "       vetwick --render-sounds DIR\n";
 
 void bootGame() {
 #ifdef VETWICK_HAVE_HOST
@@ -42,11 +45,28 @@ void bootGame() {
     return (x && *x) || (w && *w);
 }
 
+// Every sound of the game module's sound table, written as DIR/<asset>.wav.
+int renderSounds(const std::string& dir) {
+#ifdef VETWICK_WINDOW
+    std::string error;
+    std::vector<rt::SoundRow> rows = rt::sdl::gameSoundTable(rt::executableDir(), error);
+    if (rows.empty()) {
+        std::cerr << "vetwick: --render-sounds: no sound table (" << error << ")\n";
+        return 1;
+    }
+    return rt::sdl::renderSounds(rows, dir, std::cout, std::cerr);
+#else
+    std::cerr << "vetwick: --render-sounds needs the SDL front end\n";
+    return 1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     rt::headless::Options opts;
     bool headless = false, fullscreen = false, testScene = false;
+    std::string renderDir;
     (void)fullscreen;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -64,6 +84,7 @@ int main(int argc, char** argv) {
         else if (a == "--screenshot") opts.screenshotFile = value("a PNG file name");
         else if (a == "--fullscreen") fullscreen = true;
         else if (a == "--test-scene") testScene = true;
+        else if (a == "--render-sounds") renderDir = value("a directory");
         else if (a == "--max-frames") {
             std::string v = value("a frame count");
             char* end = nullptr;
@@ -115,6 +136,7 @@ int main(int argc, char** argv) {
         std::cerr << "vetwick: --chaos goes with --headless --autoplay\n" << kUsage;
         return 2;
     }
+    if (!renderDir.empty()) return renderSounds(renderDir);
     auto boot = testScene ? std::function<void()>(rt::headless::bootTestScene)
                           : std::function<void()>(bootGame);
 #ifdef VETWICK_WINDOW

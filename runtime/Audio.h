@@ -17,6 +17,18 @@ struct ChannelHandle {
 
 constexpr int kLoopForever = 9999;  // repeat count the game uses for loops
 
+// A row of the game's sound table as the front end sees it: which asset, music or effect,
+// whether it loops, its level factor. The game module exports its table under
+// RT_MODULE_SOUND_TABLE_SYMBOL (a SoundTableFn) so that tools can list every sound.
+struct SoundRow {
+    const char* asset;
+    bool music;
+    bool loops;
+    double factor;
+};
+#define RT_MODULE_SOUND_TABLE_SYMBOL "rt_module_sound_table"
+using SoundTableFn = const SoundRow* (*)(int* count);
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -39,6 +39,8 @@ bool Module::load(const std::string& dir, const std::string& fileName) {
     return true;
 }
 
+void* Module::symbol(const char* name) const { return handle_ ? dlsym(handle_, name) : nullptr; }
+
 ClassFactory Module::findClass(const std::string& className) const {
     return registry_ ? registry_(className.c_str()) : nullptr;
 }

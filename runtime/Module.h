@@ -31,6 +31,8 @@ public:
     bool load(const std::string& dir, const std::string& fileName);
     bool loaded() const { return handle_ != nullptr; }
     ClassFactory findClass(const std::string& className) const;
+    // Any other exported symbol of the module; nullptr when it has none of that name.
+    void* symbol(const char* name) const;
     const std::string& error() const { return error_; }
     const std::string& path() const { return path_; }
 

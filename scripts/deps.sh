@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, only those missing.
 set -euo pipefail
+# Sound: FluidSynth with a General MIDI sound font for the music, libsndfile for sound
+# files, espeak-ng (and its voices) for the placeholder words.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev
-          libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+          libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libespeak-ng-dev espeak-ng-data
           fonts-dejavu-core fonts-noto-color-emoji)
 missing=()
 for p in "${packages[@]}"; do

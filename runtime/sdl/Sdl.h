@@ -2,6 +2,7 @@
 // The SDL2 front end: window, input, drawing, mixer and app services. Only the host's
 // main() includes this; the game sees the runtime's interfaces and never an SDL type.
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,15 +56,22 @@ Point touchToStage(double nx, double ny);
 
 // ---- sound
 
-// SDL2_mixer backend: `effectChannels` channels for effects plus a few for music, each play
-// on its own channel. Works without an audio device: then nothing is heard, but plays still
-// take channels and return handles, and one-shots end after their length.
+class Mixer;
+
+// The sound backend: `effectChannels` channels for effects plus a few for music, each play
+// on its own channel, mixed by our own mixer (never clipping) into SDL's audio device. A
+// file assets/sound/<asset>.ogg (.wav, .flac) replaces the asset's placeholder. Placeholders,
+// files and music streams are made on a loader thread: a play never waits for them, its
+// channel starts as soon as its sound is ready. Works without an audio device: then nothing
+// is heard, but plays still take channels and return handles, and one-shots end after
+// their length.
 class SdlAudio : public AudioBackend {
 public:
     struct Config {
         int effectChannels = 128;
         int musicChannels = 2;
         bool openDevice = true;  // false: the silent fallback, even when a device exists
+        bool pull = false;       // no device, but the caller mixes the output with mix()
         std::string soundDir;    // "" : <executable dir>/assets/sound, else <source>/assets/sound
     };
     SdlAudio();
@@ -82,10 +90,41 @@ public:
     bool hasDevice() const;               // false: silent fallback
     const std::string& soundDir() const;  // where sound files are looked for
 
+    // Pull mode: the next `frames` stereo frames of the output, as the device would get them.
+    void mix(float* stereo, int frames);
+    const Mixer& mixer() const;
+    // Waits until the loader has made everything asked for so far; false on time-out.
+    bool settle(double timeoutMs);
+    // The length of an effect's sound once it is made (0 before).
+    std::size_t effectFrames(const std::string& asset) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Plays `row` once through `audio` (in pull mode, nothing else playing) at level 1 and
+// returns what the mixer put out, stereo: a one-shot whole, a loop as one seamless pass (for
+// a music, the second pass, which carries the ringing of the first).
+std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row);
+
+// The sound table of the game module `dir`/Vetwick.so (kept loaded, so the rows stay valid).
+// Empty, with `error` set, when the module or its table cannot be found.
+std::vector<SoundRow> gameSoundTable(const std::string& dir, std::string& error);
+
+// Every asset of `rows` once (an asset on two rows is rendered for the first), rendered as
+// renderAsPlayed does, on a fresh pull-mode backend that reads no sound files.
+struct RenderedSound {
+    SoundRow row;
+    std::vector<float> stereo;
+};
+std::vector<RenderedSound> renderTable(const std::vector<SoundRow>& rows);
+
+// Writes every asset of `rows` as DIR/<asset>.wav (16-bit stereo PCM at 44.1 kHz) as the game
+// plays it at level 1, placeholders only (files in assets/sound/ are not read). Returns 0, or
+// 2 when DIR cannot be made or written (said on `err`).
+int renderSounds(const std::vector<SoundRow>& rows, const std::string& dir, std::ostream& out,
+                 std::ostream& err);
 
 // ---- app services
 

@@ -1,19 +1,26 @@
-// The mixer backend. Every play takes a channel of its own (music from a few channels kept
-// for it, effects from the rest); handles carry the channel's generation so that a stale one
-// never reaches the sound that took the channel later.
+// The sound backend: channels on our own mixer (Mixer.h), fed by a loader thread that makes
+// placeholders, reads sound files and opens music streams, so that a play on the frame loop
+// only queues work. Handles carry the channel's generation so that a stale one never
+// reaches the sound that took the channel later.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 
+#include "Mixer.h"
+#include "Score.h"
 #include "Sdl.h"
+#include "SoundFile.h"
 #include "Synth.h"
 #include "runtime/Module.h"
 
@@ -25,38 +32,9 @@ namespace rt::sdl {
 
 namespace {
 
-struct ChannelState {
-    std::uint32_t generation = 0;
-    std::atomic<float> gain{1.f};  // read by the audio thread
-    bool floatSamples = false;
-    Mix_Chunk* view = nullptr;     // a view into a cached chunk (start offset), owned here
-    // silent fallback: a channel is busy until `endMs`
-    bool silentBusy = false;
-    double endMs = 0;
-};
-
-struct Asset {
-    Mix_Chunk* chunk = nullptr;
-    double seconds = 1;
-};
-
 double nowMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Runs on the audio thread after the channel's samples are fetched: the part of a level
-// above 1 (Mix_Volume covers 0..1).
-void gainEffect(int, void* stream, int len, void* udata) {
-    auto* st = static_cast<ChannelState*>(udata);
-    const float g = st->gain.load(std::memory_order_relaxed);
-    if (g <= 1.f) return;
-    if (st->floatSamples) {
-        auto* f = static_cast<float*>(stream);
-        for (int i = 0, n = len / 4; i < n; ++i) f[i] = saturate(f[i] * g);
-    } else {
-        applyGain(static_cast<std::int16_t*>(stream), len / 2, g);
-    }
 }
 
 bool plainName(const std::string& s) {
@@ -76,111 +54,235 @@ std::string findSoundDir() {
     return std::string(VETWICK_SOURCE_DIR) + "/assets/sound/";
 }
 
+// One worker that does everything slow, most urgent first.
+class Loader {
+public:
+    Loader() : thread_([this] { run(); }) {}
+    ~Loader() {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void later(std::function<void()> job) { add(std::move(job), false); }
+    void now(std::function<void()> job) { add(std::move(job), true); }
+    bool idleWithin(double ms) {
+        std::unique_lock<std::mutex> g(lock_);
+        return done_.wait_for(g, std::chrono::duration<double, std::milli>(ms),
+                              [&] { return jobs_.empty() && !busy_; });
+    }
+
+private:
+    void add(std::function<void()> job, bool urgent) {
+        {
+            std::lock_guard<std::mutex> g(lock_);
+            if (urgent) jobs_.push_front(std::move(job));
+            else jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    void run() {
+        std::unique_lock<std::mutex> g(lock_);
+        for (;;) {
+            wake_.wait(g, [&] { return quit_ || !jobs_.empty(); });
+            if (quit_) return;
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            g.unlock();
+            job();
+            g.lock();
+            busy_ = false;
+            if (jobs_.empty()) done_.notify_all();
+        }
+    }
+    std::mutex lock_;
+    std::condition_variable wake_, done_;
+    std::deque<std::function<void()>> jobs_;
+    bool quit_ = false, busy_ = false;
+    std::thread thread_;
+};
+
+// An effect's sound, made once and shared by its plays; `seconds` once known.
+struct Effect {
+    std::shared_ptr<Source> src = std::make_shared<Source>();
+    std::atomic<double> seconds{-1};
+    std::atomic<std::size_t> frames{0};
+};
+
+struct Channel {
+    std::uint32_t generation = 0;
+    bool active = false;  // started and not stopped
+    bool startsPastEnd = false;
+    std::shared_ptr<Source> src;
+    std::shared_ptr<Effect> effect;
+    // Without a device, a one-shot effect is busy for its length from its start.
+    double playedMs = 0, startMs = 0;
+    int repeats = 0;
+};
+
 }  // namespace
 
 struct SdlAudio::Impl {
     Config cfg;
-    bool device = false;
-    bool audioInit = false;
+    bool device = false, audioInit = false;
+    SDL_AudioDeviceID dev = 0;
     int total = 0;
-    int freq = 44100, frameBytes = 4;
-    std::vector<std::unique_ptr<ChannelState>> ch;
-    std::map<std::pair<std::string, bool>, Asset> assets;
     int nextMusic = 0, nextEffect = 0;
+    Mixer mixer;
+    std::vector<Channel> ch;
+    std::map<std::string, std::shared_ptr<Effect>> effects;
+    std::shared_ptr<MusicSynth> synth;  // loader thread only
+    bool synthTried = false;
+    std::unique_ptr<Loader> loader;
+
+    explicit Impl(const Config& c)
+        : cfg(c), total(std::max(1, c.effectChannels) + std::max(1, c.musicChannels)), mixer(total) {}
+
+    bool mixing() const { return device || cfg.pull; }
 
     bool busy(int c) const {
-        const ChannelState& st = *ch[c];
-        if (device) return Mix_Playing(c) != 0;
-        return st.silentBusy && nowMs() < st.endMs;
+        const Channel& st = ch[c];
+        if (!st.active || st.startsPastEnd) return false;
+        if (mixing()) return !mixer.ended(c, st.generation);
+        // Without a device: a one-shot lasts its length once that is known.
+        if (st.repeats > 0 || !st.effect) return true;
+        const double s = st.effect->seconds;
+        if (s >= 0 && st.startMs >= s * 1000) return false;
+        return s < 0 || nowMs() < st.playedMs + s * 1000 - st.startMs;
     }
     bool valid(ChannelHandle h) const {
         return h.channel >= 0 && h.channel < total && h.generation != 0 &&
-               ch[h.channel]->generation == h.generation;
-    }
-    void dropView(ChannelState& st) {
-        if (st.view) Mix_FreeChunk(st.view);  // frees the header only: the samples are shared
-        st.view = nullptr;
-    }
-    void applyLevel(int c, double level) {
-        level = std::max(0.0, level);
-        ch[c]->gain.store(level > 1 ? static_cast<float>(level) : 1.f);
-        if (device) Mix_Volume(c, static_cast<int>(std::lround(std::min(level, 1.0) * MIX_MAX_VOLUME)));
+               ch[h.channel].generation == h.generation;
     }
 
-    Asset& asset(const std::string& name, bool music) {
-        auto key = std::make_pair(name, music);
-        auto it = assets.find(key);
-        if (it != assets.end()) return it->second;
-        Asset a;
-        if (device && plainName(name)) {
-            for (const char* ext : {".ogg", ".wav"}) {
-                std::string path = cfg.soundDir + name + ext;
-                if (!std::filesystem::exists(path)) continue;
-                a.chunk = Mix_LoadWAV(path.c_str());
-                if (a.chunk) break;
-                std::fprintf(stderr, "sound: cannot read %s: %s\n", path.c_str(), Mix_GetError());
-            }
+    std::string fileFor(const std::string& name) const {
+        if (!plainName(name)) return "";
+        std::error_code ec;
+        for (const char* ext : {".ogg", ".wav", ".flac"}) {
+            std::string path = cfg.soundDir + name + ext;
+            if (std::filesystem::exists(path, ec)) return path;
         }
-        if (!a.chunk) {
-            std::vector<float> samples = synthesise(name, music);
-            a.seconds = double(samples.size()) / kSynthRate;
-            if (device) {
-                std::vector<std::uint8_t> wav = wavFile(samples, kSynthRate);
-                a.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-            }
+        return "";
+    }
+
+    // The loader's part of an effect: its file, or else its placeholder.
+    void makeEffect(const std::string& name, bool loops, const std::shared_ptr<Effect>& e) {
+        std::shared_ptr<const Pcm> pcm;
+        if (std::string path = fileFor(name); !path.empty()) {
+            std::string error;
+            pcm = readSoundFile(path, error);
+            if (!pcm) std::fprintf(stderr, "sound: cannot read %s: %s\n", path.c_str(), error.c_str());
         }
-        if (a.chunk) a.seconds = double(a.chunk->alen) / (freq * frameBytes);
-        return assets.emplace(key, a).first->second;
+        if (!pcm) pcm = std::make_shared<Pcm>(toPcm(synthesise(name, loops)));
+        e->frames = pcm->frames();
+        e->seconds = double(pcm->frames()) / kMixRate;
+        e->src->ready(std::move(pcm));
+    }
+
+    std::shared_ptr<Effect> effect(const std::string& name, bool loops) {
+        auto& e = effects[name];
+        if (!e) {
+            e = std::make_shared<Effect>();
+            loader->now([this, name, loops, e] { makeEffect(name, loops, e); });
+        }
+        return e;
+    }
+
+    void makeSynth() {
+        if (synthTried) return;
+        synthTried = true;
+        std::string error;
+        synth = MusicSynth::make(error);
+        if (!synth) std::fprintf(stderr, "sound: music plays without a synthesiser (%s)\n", error.c_str());
+    }
+
+    // The loader's part of a music play: a stream of its file, or of its score.
+    void openMusic(const std::string& name, int repeats, std::size_t startFrame,
+                   const std::shared_ptr<Source>& src) {
+        std::string error;
+        if (std::string path = fileFor(name); !path.empty()) {
+            if (auto s = openSoundFile(path, repeats, startFrame, error)) return src->ready(std::move(s));
+            std::fprintf(stderr, "sound: cannot read %s: %s\n", path.c_str(), error.c_str());
+        }
+        auto score = placeholderScore(name);
+        makeSynth();
+        if (synth) {
+            if (auto s = synth->play(score, repeats, startFrame)) return src->ready(std::move(s));
+        } else if (!score->parts.empty()) {
+            // No synthesiser: the tune rendered plainly, played as a loop of samples.
+            auto pcm = std::make_shared<Pcm>(toPcm(renderScore(*score, true), 2));
+            class Looped : public Stream {
+            public:
+                Looped(std::shared_ptr<const Pcm> p, int r, std::size_t at) : p_(std::move(p)), left_(r), at_(at) {}
+                int read(float* out, int frames) override {
+                    const std::size_t len = p_->frames();
+                    for (int i = 0; i < frames; ++i) {
+                        if (at_ >= len) {
+                            if (left_-- <= 0 || len == 0) return i;
+                            at_ = 0;
+                        }
+                        out[2 * i] += p_->at(at_, 0);
+                        out[2 * i + 1] += p_->at(at_, 1);
+                        ++at_;
+                    }
+                    return frames;
+                }
+            private:
+                std::shared_ptr<const Pcm> p_;
+                int left_;
+                std::size_t at_;
+            };
+            return src->ready(std::make_unique<Looped>(pcm, repeats, startFrame % std::max<std::size_t>(1, pcm->frames())));
+        }
+        src->fail();
     }
 };
 
 SdlAudio::SdlAudio() : SdlAudio(Config{}) {}
 
-SdlAudio::SdlAudio(Config config) : impl_(std::make_unique<Impl>()) {
+SdlAudio::SdlAudio(Config config) : impl_(std::make_unique<Impl>(config)) {
     Impl& m = *impl_;
-    m.cfg = std::move(config);
     m.cfg.effectChannels = std::max(1, m.cfg.effectChannels);
     m.cfg.musicChannels = std::max(1, m.cfg.musicChannels);
     if (m.cfg.soundDir.empty()) m.cfg.soundDir = findSoundDir();
     if (m.cfg.soundDir.back() != '/') m.cfg.soundDir += '/';
-    m.total = m.cfg.effectChannels + m.cfg.musicChannels;
+    m.ch.resize(m.total);
+    m.loader = std::make_unique<Loader>();
 
-    if (m.cfg.openDevice && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (m.cfg.openDevice && !m.cfg.pull && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         m.audioInit = true;
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = kMixRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.userdata = &m.mixer;
+        want.callback = [](void* user, Uint8* stream, int len) {
+            static_cast<Mixer*>(user)->mix(reinterpret_cast<float*>(stream),
+                                           len / int(2 * sizeof(float)));
+        };
+        // SDL converts to whatever the device wants; we always mix 44.1 kHz stereo float.
+        m.dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (m.dev) {
             m.device = true;
+            SDL_PauseAudioDevice(m.dev, 0);
         } else {
-            std::fprintf(stderr, "sound: no audio device (%s); playing silently\n", Mix_GetError());
+            std::fprintf(stderr, "sound: no audio device (%s); playing silently\n", SDL_GetError());
         }
     }
-    bool floats = false;
-    if (m.device) {
-        int f = 0, chans = 0;
-        Uint16 fmt = 0;
-        Mix_QuerySpec(&f, &fmt, &chans);
-        m.freq = f;
-        m.frameBytes = chans * (SDL_AUDIO_BITSIZE(fmt) / 8);
-        floats = SDL_AUDIO_ISFLOAT(fmt);
-        Mix_AllocateChannels(m.total);
-        Mix_ReserveChannels(m.cfg.musicChannels);
-    }
-    for (int i = 0; i < m.total; ++i) {
-        m.ch.push_back(std::make_unique<ChannelState>());
-        m.ch.back()->floatSamples = floats;
+    if (m.mixing()) {
+        // The music synthesiser takes a moment to read its sound font: start on it at once.
+        m.loader->now([&m] { m.makeSynth(); });
     }
 }
 
 SdlAudio::~SdlAudio() {
     Impl& m = *impl_;
-    if (m.device) {
-        Mix_HaltChannel(-1);
-        for (auto& st : m.ch) m.dropView(*st);
-        for (auto& [key, a] : m.assets)
-            if (a.chunk) Mix_FreeChunk(a.chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
-    }
+    if (m.dev) SDL_CloseAudioDevice(m.dev);  // no more callbacks after this
+    m.loader.reset();
     if (m.audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -201,58 +303,53 @@ std::optional<ChannelHandle> SdlAudio::play(const std::string& asset, double sta
     if (c < 0) return std::nullopt;
     rotor = (c - first + 1) % count;
 
-    Asset& a = m.asset(asset, music);
-    ChannelState& st = *m.ch[c];
-    m.dropView(st);
-    ++st.generation;
-    if (st.generation == 0) ++st.generation;
+    Channel& st = m.ch[c];
+    if (++st.generation == 0) ++st.generation;
     repeats = std::max(0, repeats);
     startMs = std::max(0.0, startMs);
+    const auto startFrame = static_cast<std::size_t>(startMs / 1000 * kMixRate);
+    st.active = true;
+    st.startsPastEnd = false;
+    st.effect.reset();
+    st.repeats = repeats;
+    st.playedMs = nowMs();
+    st.startMs = startMs;
 
-    if (!m.device) {
-        const double once = std::max(0.0, a.seconds * 1000 - startMs);
-        st.silentBusy = once > 0;
-        st.endMs = nowMs() + once + a.seconds * 1000 * repeats;
-        return ChannelHandle{c, st.generation};
+    if (music) {
+        st.src = std::make_shared<Source>();
+        if (m.mixing()) {
+            auto src = st.src;
+            m.loader->now([&m, asset, repeats, startFrame, src] { m.openMusic(asset, repeats, startFrame, src); });
+        } else {
+            st.repeats = std::max(repeats, 1);  // silent music plays until stopped
+        }
+    } else {
+        auto e = m.effect(asset, repeats > 0);
+        st.src = e->src;
+        st.effect = e;
+        const double s = e->seconds;
+        if (s >= 0 && startMs >= s * 1000) st.startsPastEnd = true;  // plays nothing
     }
-
-    Mix_Chunk* chunk = a.chunk;
-    if (!chunk) return std::nullopt;
-    if (startMs > 0) {
-        Uint32 off = static_cast<Uint32>(startMs / 1000 * m.freq) * m.frameBytes;
-        if (off >= chunk->alen) return ChannelHandle{c, st.generation};  // starts past the end
-        st.view = Mix_QuickLoad_RAW(chunk->abuf + off, chunk->alen - off);
-        chunk = st.view;
-    }
-    // The channel is idle, so what is registered here stays for this play and goes with it.
-    Mix_UnregisterAllEffects(c);
-    m.applyLevel(c, level);
-    Mix_RegisterEffect(c, gainEffect, nullptr, &st);
-    if (pan != 0) {
-        pan = std::clamp(pan, -1.0, 1.0);
-        Mix_SetPanning(c, static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 - pan))),
-                       static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 + pan))));
-    }
-    if (Mix_PlayChannel(c, chunk, repeats) < 0) {
-        std::fprintf(stderr, "sound: cannot play %s: %s\n", asset.c_str(), Mix_GetError());
-        return std::nullopt;
-    }
+    if (m.mixing() && !st.startsPastEnd)
+        m.mixer.start(c, st.generation, st.src, music ? 0 : repeats, music ? 0 : startFrame,
+                      static_cast<float>(std::max(0.0, level)), static_cast<float>(pan));
     return ChannelHandle{c, st.generation};
 }
 
 void SdlAudio::stop(ChannelHandle h) {
     Impl& m = *impl_;
     if (!m.valid(h)) return;
-    ChannelState& st = *m.ch[h.channel];
-    if (m.device) {
-        Mix_HaltChannel(h.channel);
-        m.dropView(st);
-    }
-    st.silentBusy = false;
+    Channel& st = m.ch[h.channel];
+    if (m.mixing() && st.active) m.mixer.stop(h.channel, h.generation);
+    st.active = false;
+    st.src.reset();
+    st.effect.reset();
 }
 
 void SdlAudio::setLevel(ChannelHandle h, double level) {
-    if (impl_->valid(h)) impl_->applyLevel(h.channel, level);
+    Impl& m = *impl_;
+    if (m.valid(h) && m.mixing())
+        m.mixer.setGain(h.channel, h.generation, static_cast<float>(std::max(0.0, level)));
 }
 
 bool SdlAudio::isPlaying(ChannelHandle h) const {
@@ -261,8 +358,21 @@ bool SdlAudio::isPlaying(ChannelHandle h) const {
 
 void SdlAudio::stopAll() {
     Impl& m = *impl_;
-    if (m.device) Mix_HaltChannel(-1);
-    for (auto& st : m.ch) st->silentBusy = false;
+    if (m.mixing()) m.mixer.stopAll();
+    for (Channel& st : m.ch) {
+        st.active = false;
+        st.src.reset();
+        st.effect.reset();
+    }
+}
+
+void SdlAudio::mix(float* stereo, int frames) { impl_->mixer.mix(stereo, frames); }
+const Mixer& SdlAudio::mixer() const { return impl_->mixer; }
+bool SdlAudio::settle(double timeoutMs) { return impl_->loader->idleWithin(timeoutMs); }
+
+std::size_t SdlAudio::effectFrames(const std::string& asset) const {
+    auto it = impl_->effects.find(asset);
+    return it == impl_->effects.end() ? 0 : it->second->frames.load();
 }
 
 }  // namespace rt::sdl

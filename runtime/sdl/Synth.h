@@ -1,24 +1,31 @@
 #pragma once
-// Placeholder sounds made from an asset's name, and the sample arithmetic of the mixer.
-#include <cstdint>
+// Placeholder effects, made from an asset's name when no sound file replaces them: voices
+// that sound like their character and feeling (short words spoken by a speech synthesiser,
+// laughs, sobs, animal calls), effects that sound like their action, loops as soft seamless
+// beds. Music placeholders are scores (Score.h).
 #include <string>
 #include <vector>
 
 namespace rt::sdl {
 
-constexpr int kSynthRate = 22050;
+// The loudness (Measure.h) every placeholder is made at. The mixer's master gain brings it
+// to kOutputReference at level 1, so that a row's level alone decides how loud it plays.
+constexpr double kPlaceholderLoudness = -14;
+constexpr double kOutputReference = -20;  // kPlaceholderLoudness through Mixer::kMasterGain
 
-// A short, gentle effect (or, for music, a soft melody that loops seamlessly) chosen from
-// the name: the same name always gives the same sound, different names different ones.
-// Mono samples in -1..1 at kSynthRate.
-std::vector<float> synthesise(const std::string& name, bool music);
+// The effect for `name`, mono at kMixRate. `loops` asks for a sound that joins end to start
+// without a seam (known names know whether they loop). The same name always gives the same
+// sound.
+std::vector<float> synthesise(const std::string& name, bool loops);
 
-// A RIFF WAVE file (16-bit mono) holding the samples, for the mixer's own loader.
-std::vector<std::uint8_t> wavFile(const std::vector<float>& samples, int rate);
+// The names the placeholder book knows, and whether each one loops.
+struct BookEntry {
+    const char* name;
+    bool loops;
+};
+const std::vector<BookEntry>& placeholderBook();
 
-// Multiplies 16-bit samples by `gain` (above 1 for louder). Loud peaks are bent smoothly
-// towards full scale instead of wrapping or being cut flat.
-void applyGain(std::int16_t* samples, int count, float gain);
-float saturate(float v);  // -inf..inf to -1..1, linear below 0.8
+// A RIFF WAVE file of 16-bit samples (`channels` interleaved) at `rate`.
+std::vector<unsigned char> wavFile(const std::vector<float>& samples, int channels, int rate);
 
 }  // namespace rt::sdl

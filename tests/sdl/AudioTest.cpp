@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "runtime/sdl/Sdl.h"
-#include "runtime/sdl/Synth.h"
+#include <SDL.h>
 
 namespace {
 
@@ -78,6 +78,9 @@ TEST_P(MixerTest, StartingPastTheEndPlaysNothingButKeepsAHandle) {
     SdlAudio audio(config(GetParam(), 2));
     auto h = audio.play("ClickSound", 60000, 0, 1, 0, false);
     ASSERT_TRUE(h.has_value());
+    // The click is made away from the caller; once it is, the play has nothing to sound.
+    ASSERT_TRUE(audio.settle(10000));
+    for (int i = 0; i < 200 && audio.isPlaying(*h); ++i) SDL_Delay(10);
     EXPECT_FALSE(audio.isPlaying(*h));
     auto late = audio.play("SelectionSound", 1500, rt::kLoopForever, 0.5, 0.3, true);
     ASSERT_TRUE(late.has_value());
@@ -86,65 +89,5 @@ TEST_P(MixerTest, StartingPastTheEndPlaysNothingButKeepsAHandle) {
 
 INSTANTIATE_TEST_SUITE_P(DeviceOrSilent, MixerTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "DummyDevice" : "NoDevice"; });
-
-TEST(Placeholders, ShortGentleAndDistinctPerNameWithLoopingMelodies) {
-    struct Case {
-        const char* name;
-        bool music;
-    } cases[] = {
-        {"ClickSound", false},  {"LaughSound", false},   {"CrySound", false},     {"TommyBark", false},
-        {"DoorOpen", false},    {"DoorClose", false},    {"CarRunning", false},   {"Brushing", false},
-        {"LevelUpSound1", false}, {"TalkSound", false},  {"NoSound", false},      {"DropSound", false},
-        {"SoundStetho", false}, {"CharlieFlying", false}, {"WatchSound", false},  {"Unnamed42", false},
-        {"SelectionSound", true}, {"IngameSound1", true}, {"WinSound", true},     {"LoseSound", true},
-        {"Petbg1", true},       {"Petbg2", true},
-    };
-    std::vector<std::vector<float>> made;
-    for (const Case& c : cases) {
-        std::vector<float> s = rt::sdl::synthesise(c.name, c.music);
-        const double seconds = double(s.size()) / rt::sdl::kSynthRate;
-        float peak = 0;
-        for (float v : s) peak = std::max(peak, std::abs(v));
-        EXPECT_GT(peak, 0.05f) << c.name;
-        EXPECT_LE(peak, 0.5f) << c.name;
-        if (c.music) {
-            EXPECT_GE(seconds, 4) << c.name;
-            EXPECT_LE(seconds, 30) << c.name;
-            // It loops without a click: it starts and ends in silence.
-            EXPECT_LT(std::abs(s.front()), 0.01f) << c.name;
-            EXPECT_LT(std::abs(s.back()), 0.01f) << c.name;
-        } else {
-            EXPECT_GT(seconds, 0.02) << c.name;
-            EXPECT_LE(seconds, 1.5) << c.name;
-        }
-        EXPECT_EQ(s, rt::sdl::synthesise(c.name, c.music)) << c.name << " is made the same each time";
-        for (std::size_t i = 0; i < made.size(); ++i)
-            EXPECT_NE(s, made[i]) << c.name << " sounds like " << cases[i].name;
-        made.push_back(std::move(s));
-    }
-}
-
-TEST(Gain, LevelsAboveOneAreLouderAndSaturateInsteadOfWrapping) {
-    struct Case {
-        std::int16_t in;
-        float gain;
-        int low, high;
-    } cases[] = {
-        {1000, 2.0f, 1999, 2001},      {-1000, 3.0f, -3001, -2999}, {8000, 1.5f, 11999, 12001},
-        {20000, 2.0f, 26300, 32767},   {30000, 2.0f, 30000, 32767}, {-30000, 4.0f, -32768, -30000},
-        {32767, 4.0f, 31000, 32767},   {0, 4.0f, 0, 0},
-    };
-    for (const Case& c : cases) {
-        std::int16_t v = c.in;
-        rt::sdl::applyGain(&v, 1, c.gain);
-        EXPECT_GE(v, c.low) << c.in << " x " << c.gain;
-        EXPECT_LE(v, c.high) << c.in << " x " << c.gain;
-    }
-    // Louder input stays louder after the bend.
-    std::int16_t a = 12000, b = 16000;
-    rt::sdl::applyGain(&a, 1, 3.0f);
-    rt::sdl::applyGain(&b, 1, 3.0f);
-    EXPECT_LT(a, b);
-}
 
 }  // namespace
