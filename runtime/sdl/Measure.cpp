@@ -154,13 +154,26 @@ Envelope envelope(const std::vector<float>& mono, double maxSeconds) {
 double distance(const Envelope& a, const Envelope& b) {
     const int n = a.count(), m = b.count();
     if (n == 0 || m == 0) return n == m ? 0 : 60;
+    // Frames where both sounds are silent cost nothing and do not count: two sounds are not
+    // alike for sharing long pauses.
+    auto loudest = [](const Envelope& e, int i) {
+        return *std::max_element(&e.frames[i * Envelope::kBands], &e.frames[(i + 1) * Envelope::kBands]);
+    };
+    std::vector<float> topA(n), topB(m);
+    for (int i = 0; i < n; ++i) topA[i] = loudest(a, i);
+    for (int j = 0; j < m; ++j) topB[j] = loudest(b, j);
+    constexpr float kQuiet = -45;
+    // Over the bands either sound is heard in (bands silent in both agree on nothing).
     auto cost = [&](int i, int j) {
         double s = 0;
+        int heard = 0;
         const float* x = &a.frames[i * Envelope::kBands];
         const float* y = &b.frames[j * Envelope::kBands];
-        for (int k = 0; k < Envelope::kBands; ++k) s += std::abs(x[k] - y[k]);
-        return s / Envelope::kBands;
+        for (int k = 0; k < Envelope::kBands; ++k)
+            if (std::max(x[k], y[k]) > kQuiet) s += std::abs(x[k] - y[k]), ++heard;
+        return heard ? s / heard : 0.0;
     };
+    auto counts = [&](int i, int j) { return topA[i] > kQuiet || topB[j] > kQuiet ? 1 : 0; };
     // Dynamic time warping within a band around the diagonal, allowing a copy up to about
     // a third faster or slower; the cost is the mean along the path.
     const int width = std::max(8, std::max(n, m) / 3);
@@ -179,29 +192,35 @@ double distance(const Envelope& a, const Envelope& b) {
             if (j > 0 && cur[j - 1] < best) best = cur[j - 1], len = curLen[j - 1];
             if (i > 0 && j > 0 && prev[j - 1] <= best) best = prev[j - 1], len = prevLen[j - 1];
             if (best == inf) continue;
-            cur[j] = best + cost(i, j);
-            curLen[j] = len + 1;
+            const int c = counts(i, j);
+            cur[j] = best + (c ? cost(i, j) : 0);
+            curLen[j] = len + c;
         }
         std::swap(prev, cur);
         std::swap(prevLen, curLen);
     }
-    return prev[m - 1] == inf ? 60 : prev[m - 1] / prevLen[m - 1];
+    if (prev[m - 1] == inf) return 60;
+    return prevLen[m - 1] ? prev[m - 1] / prevLen[m - 1] : 0;
 }
 
-double pitch(const std::vector<float>& mono, double lowHz, double highHz) {
-    const int win = kMixRate / 25, hop = win / 2;
-    const int minLag = static_cast<int>(kMixRate / highHz), maxLag = static_cast<int>(kMixRate / lowHz);
+std::vector<double> pitchTrack(const std::vector<float>& full, double lowHz, double highHz) {
+    // At half the rate (enough for voices up to 6 kHz), four times less work.
+    constexpr double rate = kMixRate / 2.0;
+    std::vector<float> mono(full.size() / 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (full[2 * i] + full[2 * i + 1]);
+    const int win = static_cast<int>(rate / 25), hop = win / 2;
+    const int minLag = static_cast<int>(rate / highHz), maxLag = static_cast<int>(rate / lowHz);
     double loud = 0;
     for (float v : mono) loud = std::max(loud, double(std::abs(v)));
-    std::vector<double> found;
+    std::vector<double> track;
+    std::vector<double> d(maxLag + 1, 0);
     for (std::size_t at = 0; at + win + maxLag < mono.size(); at += hop) {
+        track.push_back(0);
         double e0 = 0;
         for (int i = 0; i < win; ++i) e0 += mono[at + i] * mono[at + i];
         if (e0 / win < loud * loud * 1e-3) continue;  // too quiet to be voiced
         // Normalised difference of the frame and its shifted copy (as in YIN), first dip.
-        std::vector<double> d(maxLag + 1, 0);
         double running = 0;
-        int best = -1;
         for (int lag = 1; lag <= maxLag; ++lag) {
             double s = 0;
             for (int i = 0; i < win; ++i) {
@@ -213,14 +232,53 @@ double pitch(const std::vector<float>& mono, double lowHz, double highHz) {
         }
         for (int lag = minLag; lag < maxLag; ++lag)
             if (d[lag] < 0.2 && d[lag] <= d[lag + 1]) {
-                best = lag;
+                track.back() = rate / lag;
                 break;
             }
-        if (best > 0) found.push_back(kMixRate / double(best));
     }
+    return track;
+}
+
+double pitch(const std::vector<float>& mono, double lowHz, double highHz) {
+    std::vector<double> found;
+    for (double f : pitchTrack(mono, lowHz, highHz))
+        if (f > 0) found.push_back(f);
     if (found.size() < 2) return 0;
     std::nth_element(found.begin(), found.begin() + found.size() / 2, found.end());
     return found[found.size() / 2];
+}
+
+namespace {
+// The power spectrum averaged over the sound, 4096-point frames.
+std::vector<double> meanSpectrum(const std::vector<float>& mono) {
+    constexpr int kN = 4096;
+    std::vector<double> sum(kN / 2, 0);
+    std::vector<std::complex<double>> buf(kN);
+    for (std::size_t at = 0; at < std::max<std::size_t>(mono.size(), 1); at += kN / 2) {
+        for (int i = 0; i < kN; ++i)
+            buf[i] = at + i < mono.size() ? mono[at + i] * (0.5 - 0.5 * std::cos(2 * kPi * i / (kN - 1))) : 0.0;
+        fft(buf);
+        for (int k = 0; k < kN / 2; ++k) sum[k] += std::norm(buf[k]);
+        if (at + kN >= mono.size()) break;
+    }
+    return sum;
+}
+constexpr double kBinHz = double(kMixRate) / 4096;
+}  // namespace
+
+double dominantHz(const std::vector<float>& mono) {
+    std::vector<double> p = meanSpectrum(mono);
+    std::size_t best = 1;
+    for (std::size_t k = 2; k < p.size(); ++k)
+        if (p[k] > p[best]) best = k;
+    return best * kBinHz;
+}
+
+double centroidHz(const std::vector<float>& mono) {
+    std::vector<double> p = meanSpectrum(mono);
+    double s = 0, w = 0;
+    for (std::size_t k = 1; k < p.size(); ++k) s += p[k] * k * kBinHz, w += p[k];
+    return w > 0 ? s / w : 0;
 }
 
 std::vector<double> frameLevels(const std::vector<float>& mono, double frameSeconds) {

@@ -27,12 +27,20 @@ Envelope envelope(const std::vector<float>& mono, double maxSeconds = 12);
 
 // How different two sounds are: the mean difference in dB between their envelopes, frame by
 // frame along the best alignment in time (so that a slower or faster copy still counts as
-// alike). 0 for the same sound.
+// alike), over the frames and bands where either sound is heard (45 dB or more under its
+// loudness counts as silence). 0 for the same sound.
 double distance(const Envelope& a, const Envelope& b);
 
 // The median pitch in Hz of the voiced 40 ms frames between `lowHz` and `highHz` (0 when
 // none is voiced).
 double pitch(const std::vector<float>& mono, double lowHz = 60, double highHz = 1500);
+// The pitch of each 40 ms frame (every 20 ms), 0 where the frame is not voiced.
+std::vector<double> pitchTrack(const std::vector<float>& mono, double lowHz = 60, double highHz = 1500);
+
+// The frequency of the strongest part of the sound's spectrum (averaged over its length),
+// and the spectrum's centre of mass (high for a hiss, low for a hum), in Hz.
+double dominantHz(const std::vector<float>& mono);
+double centroidHz(const std::vector<float>& mono);
 
 // Loudness in dB of each 50 ms frame (floored at -100): a sound's envelope in time.
 std::vector<double> frameLevels(const std::vector<float>& mono, double frameSeconds = 0.05);

@@ -1,4 +1,5 @@
 // Sounds rendered to files, as the game plays them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -14,14 +15,7 @@
 namespace rt::sdl {
 
 std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row) {
-    std::size_t pass = 0;
-    int repeats = 0;
-    if (row.music && row.loops) {
-        // Two passes; the second one is the loop as it sounds once it runs.
-        pass = static_cast<std::size_t>(placeholderScore(row.asset)->loopFrames);
-        repeats = 1;
-    }
-    auto h = audio.play(row.asset, 0, repeats, 1.0, 0, row.music);
+    auto h = audio.play(row.asset, 0, 0, 1.0, 0, row.music);
     if (!h) return {};
     audio.settle(30000);
     constexpr int kBlock = 1024;
@@ -37,10 +31,14 @@ std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row) {
     }
     audio.stop(*h);
     out.erase(out.begin(), out.begin() + 2 * Mixer::kLatency);
-    if (pass > 0) {
-        std::vector<float> second(out.begin() + std::min(out.size(), 2 * pass),
-                                  out.begin() + std::min(out.size(), 4 * pass));
-        return second;
+    if (row.music) {
+        // One pass of the tune; looping, the ringing of its last notes sounds over its start.
+        const std::size_t pass = 2 * static_cast<std::size_t>(placeholderScore(row.asset)->loopFrames);
+        if (row.loops && out.size() > pass) {
+            for (std::size_t i = pass; i < out.size(); ++i) out[i % pass] += out[i];
+            out.resize(pass);
+        }
+        return out;
     }
     // An effect is as long as its sound (the rest is the mixer idling).
     out.resize(std::min(out.size(), 2 * audio.effectFrames(row.asset)));
@@ -68,10 +66,16 @@ std::vector<RenderedSound> renderTable(const std::vector<SoundRow>& rows) {
     cfg.pull = true;
     cfg.soundDir = "/nonexistent/vetwick/sounds";  // placeholders only
     SdlAudio audio(cfg);
-    std::set<std::string> done;
+    // One asset on two rows loops when either row does.
+    std::vector<SoundRow> assets;
+    for (const SoundRow& row : rows) {
+        auto same = std::find_if(assets.begin(), assets.end(),
+                                 [&](const SoundRow& a) { return std::string(a.asset) == row.asset; });
+        if (same == assets.end()) assets.push_back(row);
+        else same->loops = same->loops || row.loops;
+    }
     std::vector<RenderedSound> out;
-    for (const SoundRow& row : rows)
-        if (done.insert(row.asset).second) out.push_back({row, renderAsPlayed(audio, row)});
+    for (const SoundRow& row : assets) out.push_back({row, renderAsPlayed(audio, row)});
     return out;
 }
 

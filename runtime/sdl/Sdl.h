@@ -105,14 +105,15 @@ private:
 
 // Plays `row` once through `audio` (in pull mode, nothing else playing) at level 1 and
 // returns what the mixer put out, stereo: a one-shot whole, a loop as one seamless pass (for
-// a music, the second pass, which carries the ringing of the first).
+// a looping music, one pass with the ringing of its end folded onto its start, as it sounds
+// when it goes round).
 std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row);
 
 // The sound table of the game module `dir`/Vetwick.so (kept loaded, so the rows stay valid).
 // Empty, with `error` set, when the module or its table cannot be found.
 std::vector<SoundRow> gameSoundTable(const std::string& dir, std::string& error);
 
-// Every asset of `rows` once (an asset on two rows is rendered for the first), rendered as
+// Every asset of `rows` once (an asset on two rows counts as looping when either loops), rendered as
 // renderAsPlayed does, on a fresh pull-mode backend that reads no sound files.
 struct RenderedSound {
     SoundRow row;

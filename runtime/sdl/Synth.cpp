@@ -343,10 +343,10 @@ std::vector<Syl> row(int n, double start, double dur, double gap, double p0, dou
 // ---- speech: each character's voice for the speech synthesiser
 
 SpeechVoice speechOf(const Who& w) {
-    if (&w == &kPemmi) return {"en-us+f4", 92, 85, 150, 1.3};
-    if (&w == &kLiam) return {"en-us+m3", 82, 70, 165, 1.22};
-    if (&w == &kJake) return {"en-us+m1", 66, 60, 160, 1.12};
-    return {"en-us+m2", 28, 55, 150, 0.97};  // the doctor
+    if (&w == &kPemmi) return {"en-us+f4", 92, 85, 150, 1.38};
+    if (&w == &kLiam) return {"en-us+f2", 75, 70, 165, 1.25};
+    if (&w == &kJake) return {"en-us+m6", 99, 60, 160, 1.28};
+    return {"en-us+m1", 55, 55, 150, 0.97};  // the doctor
 }
 
 // The words in the character's voice; without speech synthesis, babble of as many
@@ -373,15 +373,13 @@ Buf say(const Who& who, const std::string& text, Rng& rng, int syllables, double
 
 // ---- feelings, in any voice
 
-Buf laugh(const Who& w, Rng& rng, double lift, bool giggle) {
+Buf laugh(const Who& w, Rng& rng, double lift, Vowel v, int n, double d, double gap) {
     Syl base;
     base.onset = 'h';
-    base.v0 = base.v1 = giggle ? E : A;
+    base.v0 = base.v1 = v;
     base.press = 0.2;
     base.p0 = 1.05;
     base.p1 = 0.95;
-    const int n = giggle ? 6 : 5;
-    const double d = giggle ? 0.085 : 0.11, gap = giggle ? 0.075 : 0.09;
     auto s = row(n, 0.12, d, gap, 1.25 * lift, 0.95 * lift, base);
     Buf b = vocal(w, s, rng);
     // A breath in at the end, then a little quiet: the loop's seam falls in it.
@@ -392,22 +390,22 @@ Buf laugh(const Who& w, Rng& rng, double lift, bool giggle) {
     return b;
 }
 
-Buf sob(const Who& w, Rng& rng, bool loops) {
+Buf sob(const Who& w, Rng& rng, bool loops, Vowel v0 = ER, Vowel v1 = U, int shudders = 3, int cries = 3) {
     // Shuddering breaths in, then a wavering "uh-huh-huh" that falls.
     Buf b = make(0.1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < shudders; ++i) {
         Buf in = bandNoise(0.09, rng, [&](double) { return 1700 * w.scale; }, 1.5,
                            [](double t) { return env(t, 0.02, 0.04, 0.09) * 0.35; });
         add(b, in, 0.05 + i * 0.11);
     }
     Syl base;
     base.onset = 'h';
-    base.v0 = ER;
-    base.v1 = U;
+    base.v0 = v0;
+    base.v1 = v1;
     base.vib = 0.045;
     base.vibHz = 7;
     base.breath = w.breath + 0.2;
-    auto s = row(3, 0.45, 0.22, 0.08, 1.15, 0.82, base);
+    auto s = row(cries, 0.12 + shudders * 0.11, 0.22, 0.08, 1.15, 0.82, base);
     s.back().dur = 0.45;
     s.back().p1 = s.back().p0 * 0.75;
     add(b, vocal(w, s, rng), 0);
@@ -728,7 +726,7 @@ const std::map<std::string, Recipe>& book() {
         one("WatchSound", [](Rng& r) { return watch(kPemmi, r); });
         one("TensedSound", [](Rng& r) { return tense(kPemmi, r, E, 1.0); });
         loop("CrySound", [](Rng& r) { return cry(kPemmi, r); });
-        loop("LaughSound", [](Rng& r) { return laugh(kPemmi, r, 1.0, true); });
+        loop("LaughSound", [](Rng& r) { return laugh(kPemmi, r, 1.0, E, 6, 0.085, 0.075); });
         loop("SobSound", [](Rng& r) { return sob(kPemmi, r, true); });
         one("NoSound", [](Rng& r) { return say(kPemmi, "No.", r, 1, 1.3, 0.8); });
         loop("TalkSound", [](Rng& r) {
@@ -744,9 +742,9 @@ const std::map<std::string, Recipe>& book() {
         one("PemmiLove", [](Rng& r) { return say(kPemmi, "I love you.", r, 4, 1.1, 0.9, 0.8, -8); });
 
         // Liam: a boy, between the baby and the doctor.
-        one("LiamSob", [](Rng& r) { return sob(kLiam, r, false); });
+        one("LiamSob", [](Rng& r) { return sob(kLiam, r, false, ER, U, 3, 3); });
         one("LiamTense", [](Rng& r) { return tense(kLiam, r, A, 1.0); });
-        loop("LaughLiam", [](Rng& r) { return laugh(kLiam, r, 1.0, false); });
+        loop("LaughLiam", [](Rng& r) { return laugh(kLiam, r, 1.1, AE, 6, 0.08, 0.085); });
         one("YesLiam", [](Rng& r) { return say(kLiam, "Yes!", r, 1, 1.0, 1.2); });
         one("LiamOk", [](Rng& r) { return say(kLiam, "Okay!", r, 2, 1.0, 1.1); });
         one("LiamHi", [](Rng& r) { return say(kLiam, "Hi?", r, 1, 0.9, 1.4); });
@@ -755,10 +753,10 @@ const std::map<std::string, Recipe>& book() {
 
         // Jake: a boy, a little lower than Liam.
         one("JackTense", [](Rng& r) { return tense(kJake, r, O, 1.0); });
-        one("JackSob", [](Rng& r) { return sob(kJake, r, false); });
-        loop("LaughJack", [](Rng& r) { return laugh(kJake, r, 0.95, false); });
+        one("JackSob", [](Rng& r) { return sob(kJake, r, false, O, U, 1, 2); });
+        loop("LaughJack", [](Rng& r) { return laugh(kJake, r, 0.95, A, 4, 0.15, 0.12); });
         one("JakeOk", [](Rng& r) { return say(kJake, "Okay.", r, 2, 1.0, 0.9); });
-        one("JakeHi", [](Rng& r) { return say(kJake, "Hey there!", r, 2, 0.9, 1.3); });
+        one("JakeHi", [](Rng& r) { return say(kJake, "Hi?", r, 1, 0.9, 1.3); });
         one("JakeNo", [](Rng& r) { return say(kJake, "No, no.", r, 2, 1.3, 0.8); });
         one("JakeThankYou", [](Rng& r) { return say(kJake, "Thank you!", r, 3, 1.1, 0.9, 0.85, -6); });
         one("JakeHarley", [](Rng& r) { return say(kJake, "Harley!", r, 2, 1.2, 1.0); });
@@ -907,12 +905,13 @@ const std::map<std::string, Recipe>& book() {
 
         // The clinic's tools.
         one("stethoSound", [](Rng& r) {
-            Buf b = make(1.7);
+            // The heart through the tube: lub-dub, lub-dub over the tube's own low rumble.
+            Buf b = bandNoise(1.7, r, [](double) { return 160.0; }, 1.2, [](double t) { return env(t, 0.1, 0.2, 1.7) * 0.12; });
             for (double at : {0.05, 0.85}) {
-                add(b, thump(62, 42, 0.07, r, 0.3), at);
-                add(b, thump(75, 50, 0.05, r, 0.3), at + 0.22, 0.7);
+                add(b, thump(55, 38, 0.09, r, 0.3, 0.4), at);
+                add(b, thump(68, 46, 0.06, r, 0.3, 0.3), at + 0.26, 0.75);
             }
-            lowpass(b, 300);
+            lowpass(b, 260);
             return b;
         });
         loop("ScanningSound", [](Rng& r) {
@@ -962,15 +961,16 @@ const std::map<std::string, Recipe>& book() {
             add(b, tone(0.18, 1400, 700, {1, 0.3}, [](double t) { return hit(t, 0.001, 0.04) * 0.5; }), 0.04);
             return b;
         });
-        one("SwishSound", [](Rng& r) { return swish(r, 0.38, 700, 4200, 1.8); });
+        one("SwishSound", [](Rng& r) { return swish(r, 0.38, 1500, 7000, 1.8); });
         one("Indicator", [](Rng& r) {
             Buf b = make(1.3);
             for (int i = 0; i < 4; ++i) add(b, knock(i % 2 ? 1500 : 2100, 0.015, 15, 0.2, r, 0.08), 0.02 + i * 0.32);
             return b;
         });
         one("ChutakiSound", [](Rng& r) {
-            Buf b = knock(2600, 0.012, 4, 1.2, r, 0.2);
-            highpass(b, 1200);
+            // A finger snap: a bright crack and the thumb's soft thud.
+            Buf b = bandNoise(0.05, r, [](double) { return 5200.0; }, 0.7, [](double t) { return hit(t, 0.0003, 0.006) * 1.5; });
+            add(b, thump(300, 200, 0.015, r, 0.2, 0.08), 0.002, 0.4);
             return b;
         });
         loop("ClapSound", [](Rng& r) {
@@ -1060,22 +1060,32 @@ const std::map<std::string, Recipe>& book() {
             const double sec = 3.2;
             Buf b = jingle({79, 76, 72, 76, 79, 84, 83, 79, 77, 74, 71, 74, 77, 76, 0, 0}, 0.2, 0.0,
                            [](double f) { return bell(f, 0.7, {1, 3.0, 6.1}, 0.25, 0.25); });
-            b = wrap(b, sec);
+            Buf shifted = make(0.1);
+            add(shifted, b, 0.1);  // the seam falls in the ringing of the last note
+            b = wrap(shifted, sec);
             add(b, creak(sec, [](double t) { return 14 + 4 * std::sin(2 * kPi * t / 3.2); }, {300, 800}, r,
                          [](double) { return 0.25; }),
                 0, 0.6);
             return wrap(b, sec);
         });
         one("BallSound", [](Rng& r) {
+            // A rubber ball bouncing: boing, boing, boing, quicker and softer.
             Buf b;
             double at = 0, gap = 0.32, g = 1;
-            for (int i = 0; i < 4; ++i, at += gap, gap *= 0.7, g *= 0.7) add(b, thump(260, 170, 0.05, r, 0.3, 0.2), at, g);
+            for (int i = 0; i < 4; ++i, at += gap, gap *= 0.7, g *= 0.7)
+                add(b, tone(0.16, 420, 300, {1, 0.3, 0.1}, [](double t) { return hit(t, 0.001, 0.05); }, 30, 0.03), at, g);
             return b;
         });
-        one("BallHitOne", [](Rng& r) { return thump(140, 55, 0.09, r, 0.7); });
+        one("BallHitOne", [](Rng& r) {
+            // A kick: the foot's thwack on the ball.
+            Buf b = bandNoise(0.12, r, [](double) { return 1800.0; }, 0.8, [](double t) { return hit(t, 0.0005, 0.015) * 1.5; });
+            add(b, thump(180, 120, 0.06, r, 0.2, 0.25), 0, 0.8);
+            return b;
+        });
         one("BallHitTwo", [](Rng& r) {
-            Buf b = thump(330, 210, 0.05, r, 0.4, 0.25);
-            add(b, knock(1100, 0.03, 6, 0.2, r, 0.15), 0.0, 0.6);
+            // The ball bonks into something hollow.
+            Buf b = bell(380, 0.35, {1, 1.59, 2.14}, 0.07, 0.6);
+            add(b, knock(900, 0.02, 5, 0.3, r, 0.1), 0, 0.5);
             return b;
         });
         one("DustbinSound", [](Rng& r) {
@@ -1088,7 +1098,12 @@ const std::map<std::string, Recipe>& book() {
             add(b, thump(95, 60, 0.05, r, 0.2, 0.2), 0.0, 0.6);
             return b;
         });
-        one("ClickSound", [](Rng& r) { return knock(2400, 0.012, 6, 0.4, r, 0.07); });
+        one("ClickSound", [](Rng& r) {
+            // A button's tick: a tiny wooden tock with a pitch.
+            Buf b = tone(0.05, 1750, 1650, {1, 0.25}, [](double t) { return hit(t, 0.0005, 0.008); });
+            add(b, knock(3200, 0.004, 8, 0.15, r, 0.02), 0, 0.5);
+            return b;
+        });
         one("MouseOverButton", [](Rng&) {
             return tone(0.09, 660, 990, {1, 0.15}, [](double t) { return env(t, 0.01, 0.05, 0.09) * 0.6; });
         });
@@ -1150,7 +1165,7 @@ const std::map<std::string, Recipe>& book() {
         });
         loop("GermAttackSound", [](Rng& r) {
             // A buzzing wobble with a wah that comes round every 0.5 s.
-            const double sec = 2.0;
+            const double sec = 2.3;  // 2 s once its ends are crossfaded
             Buf src = tone(sec, 92, 92, {1, 0.8, 0.6, 0.5, 0.4, 0.3, 0.25, 0.2}, [](double) { return 0.4; });
             Buf b = make(sec);
             Biquad wah;
@@ -1159,7 +1174,7 @@ const std::map<std::string, Recipe>& book() {
                 b[i] = wah.run(src[i]) * 2;
             }
             add(b, bandNoise(sec, r, [](double) { return 700.0; }, 2, [](double t) { return 0.05 + 0.04 * std::sin(2 * kPi * 4 * t); }), 0);
-            return b;
+            return seamless(b, 0.3);
         });
 
         // Rewards.
@@ -1193,7 +1208,7 @@ Buf fallback(const std::string& name, bool loops, Rng& r) {
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     const double p = 0.8 + 0.4 * r.unit();
-    if (has(lower, {"laugh"})) return laugh(kLiam, r, p, false);
+    if (has(lower, {"laugh"})) return laugh(kLiam, r, p, A, 5, 0.11, 0.09);
     if (has(lower, {"cry", "sob"})) return sob(kJake, r, loops);
     if (has(lower, {"water", "shower", "splash", "wash"})) return seamless(water(2.5, r, 3000 * p, 40, 800, 3000), 0.3);
     if (has(lower, {"click", "button"})) return knock(2000 * p, 0.012, 6, 0.4, r, 0.07);
@@ -1206,6 +1221,8 @@ Buf fallback(const std::string& name, bool loops, Rng& r) {
     return b;
 }
 
+// Made at the reference loudness, with its sharpest peaks rounded off so that at level 1 it
+// plays well under the mixer's limiter.
 void normalise(Buf& b, bool loops) {
     if (!loops) {
         // Nothing clicks at the edges.
@@ -1216,11 +1233,25 @@ void normalise(Buf& b, bool loops) {
             b[b.size() - 1 - i] *= g;
         }
     }
-    const double l = loudness(b);
-    if (l > -90) {
-        const float g = static_cast<float>(std::pow(10.0, (kPlaceholderLoudness - l) / 20));
-        for (float& v : b) v *= g;
+    constexpr double kPeak = 1.4, kKnee = 1.0;  // at the reference loudness
+    auto level = [&] {
+        const double l = loudness(b);
+        const float g = l > -90 ? static_cast<float>(std::pow(10.0, (kPlaceholderLoudness - l) / 20)) : 1.f;
+        float peak = 0;
+        for (float& v : b) peak = std::max(peak, std::abs(v *= g));
+        return peak;
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        if (level() <= kPeak) return;
+        for (float& v : b) {
+            const double a = std::abs(v);
+            if (a > kKnee) {
+                const double bent = kKnee + (kPeak - kKnee) * std::tanh((a - kKnee) / (kPeak - kKnee));
+                v = static_cast<float>(v < 0 ? -bent : bent);
+            }
+        }
     }
+    level();
 }
 
 }  // namespace
