@@ -37,7 +37,12 @@ std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row) {
         if (row.loops && out.size() > pass) {
             for (std::size_t i = pass; i < out.size(); ++i) out[i % pass] += out[i];
             out.resize(pass);
+            return out;
         }
+        // Once, the music ends where its sound does (the rest is the mixer idling).
+        std::size_t end = out.size();
+        while (end > 0 && out[end - 1] == 0.f) --end;
+        out.resize(end + end % 2);
         return out;
     }
     // An effect is as long as its sound (the rest is the mixer idling).

@@ -1,6 +1,5 @@
 #include "SoundFile.h"
 
-#include <SDL.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -11,7 +10,8 @@ namespace rt::sdl {
 
 namespace {
 
-// A file being decoded, converted to stereo float at kMixRate by SDL's resampler.
+// A file being decoded, its first two channels converted to kMixRate (cubic interpolation
+// between the file's samples, carried across reads and loops).
 class FileReader {
 public:
     bool open(const std::string& path, std::string& error) {
@@ -26,60 +26,68 @@ public:
             return false;
         }
         channels_ = info.channels;
-        rate_ = info.samplerate;
-        frames_ = info.frames;
         outChannels_ = std::min(channels_, 2);
-        conv_ = SDL_NewAudioStream(AUDIO_F32SYS, outChannels_, rate_, AUDIO_F32SYS, outChannels_,
-                                   kMixRate);
-        if (!conv_) {
-            error = SDL_GetError();
-            return false;
-        }
+        step_ = double(info.samplerate) / kMixRate;
         raw_.resize(kChunk * channels_);
-        cooked_.resize(kChunk * outChannels_);
         return true;
     }
     ~FileReader() {
-        if (conv_) SDL_FreeAudioStream(conv_);
         if (file_) sf_close(file_);
     }
     int outChannels() const { return outChannels_; }
-    // Source frames from `frame` on the next pass.
+    sf_count_t sourceFrame(std::size_t mixFrame) const { return static_cast<sf_count_t>(mixFrame * step_); }
     bool seekSource(sf_count_t frame) { return sf_seek(file_, frame, SEEK_SET) >= 0; }
-    sf_count_t sourceFrame(std::size_t mixFrame) const {
-        return static_cast<sf_count_t>(double(mixFrame) * rate_ / kMixRate);
-    }
-    // Feeds one chunk of the file into the converter; false at the end of the file.
+    // Reads the next chunk of the file into the history; false at the end of the file.
     bool feed() {
         const sf_count_t got = sf_readf_float(file_, raw_.data(), kChunk);
         if (got <= 0) return false;
-        for (sf_count_t i = 0; i < got; ++i) {
-            if (channels_ == 1) {
-                cooked_[i] = raw_[i];
-            } else {  // keep the first two channels
-                cooked_[2 * i] = raw_[i * channels_];
-                cooked_[2 * i + 1] = raw_[i * channels_ + 1];
-            }
-        }
-        SDL_AudioStreamPut(conv_, cooked_.data(),
-                           static_cast<int>(got * outChannels_ * sizeof(float)));
+        for (sf_count_t i = 0; i < got; ++i)
+            for (int c = 0; c < outChannels_; ++c) in_.push_back(raw_[i * channels_ + c]);
         return true;
     }
-    void flush() { SDL_AudioStreamFlush(conv_); }
+    // At the end of the file: the last samples are held, so the last frames come out too.
+    void flush() {
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < outChannels_; ++c) in_.push_back(in_.size() >= std::size_t(outChannels_) ? in_[in_.size() - outChannels_] : 0.f);
+        ended_ = true;
+    }
     // Converted frames, up to `frames`, into `out` (outChannels interleaved).
     int take(float* out, int frames) {
-        int bytes = SDL_AudioStreamGet(conv_, out, frames * outChannels_ * int(sizeof(float)));
-        return bytes > 0 ? bytes / (outChannels_ * int(sizeof(float))) : 0;
+        int n = 0;
+        const std::size_t have = in_.size() / outChannels_;
+        // Frame i of the history stands at position i - 1 (one frame before the first is kept).
+        while (n < frames && pos_ + 2 < double(have)) {
+            const std::size_t i = static_cast<std::size_t>(pos_);
+            const double f = pos_ - i;
+            for (int c = 0; c < outChannels_; ++c) {
+                const double y0 = at(i, c), y1 = at(i + 1, c), y2 = at(i + 2, c), y3 = at(i + 3, c);
+                out[n * outChannels_ + c] = static_cast<float>(
+                    y1 + 0.5 * f * (y2 - y0 + f * (2 * y0 - 5 * y1 + 4 * y2 - y3 + f * (3 * (y1 - y2) + y3 - y0))));
+            }
+            ++n;
+            pos_ += step_;
+        }
+        // Forget what is no longer needed, keeping one frame before the current one.
+        const std::size_t drop = pos_ >= 1 ? static_cast<std::size_t>(pos_) : 0;
+        if (drop > 4096) {
+            in_.erase(in_.begin(), in_.begin() + drop * outChannels_);
+            pos_ -= drop;
+        }
+        return n;
     }
-    int available() const { return SDL_AudioStreamAvailable(conv_) / (outChannels_ * int(sizeof(float))); }
+    bool drained() const { return ended_ && pos_ + 2 >= double(in_.size() / outChannels_); }
 
 private:
+    float at(std::size_t i, int c) const {
+        // Before the first sample: the first sample.
+        return i == 0 ? in_[c] : in_[(i - 1) * outChannels_ + c];
+    }
     static constexpr int kChunk = 2048;
     SNDFILE* file_ = nullptr;
-    SDL_AudioStream* conv_ = nullptr;
-    int channels_ = 0, outChannels_ = 0, rate_ = 0;
-    sf_count_t frames_ = 0;
-    std::vector<float> raw_, cooked_;
+    int channels_ = 0, outChannels_ = 0;
+    double step_ = 1, pos_ = 0;
+    bool ended_ = false;
+    std::vector<float> raw_, in_;
 };
 
 class FileStream : public Stream {
@@ -90,24 +98,14 @@ public:
     int read(float* stereo, int frames) override {
         int done = 0;
         while (done < frames) {
-            if (r_->available() == 0 && !ended_) {
+            const int got = r_->take(buf_.data(), std::min(frames - done, 4096));
+            if (got == 0) {
+                if (r_->drained()) break;
                 if (!r_->feed()) {
-                    if (repeats_ > 0) {
-                        // Loop: the converter keeps its state, so the seam is seamless.
-                        --repeats_;
-                        r_->seekSource(0);
-                        if (!r_->feed()) ended_ = true;
-                    } else {
-                        ended_ = true;
-                        r_->flush();
-                    }
+                    // Looping: the file again from its start, the interpolation runs on.
+                    if (repeats_ > 0 && r_->seekSource(0) && r_->feed()) --repeats_;
+                    else r_->flush();
                 }
-                continue;
-            }
-            const int want = std::min(frames - done, 4096);
-            const int got = r_->take(buf_.data(), want);
-            if (got <= 0) {
-                if (ended_) break;
                 continue;
             }
             if (r_->outChannels() == 1) {
@@ -126,7 +124,6 @@ public:
 private:
     std::unique_ptr<FileReader> r_;
     int repeats_;
-    bool ended_ = false;
     std::vector<float> buf_;
 };
 
@@ -136,12 +133,13 @@ std::shared_ptr<const Pcm> readSoundFile(const std::string& path, std::string& e
     FileReader r;
     if (!r.open(path, error)) return nullptr;
     std::vector<float> all, buf(4096 * 2);
-    while (r.feed())
-        for (int got; (got = r.take(buf.data(), 4096)) > 0;)
-            all.insert(all.end(), buf.begin(), buf.begin() + got * r.outChannels());
-    r.flush();
-    for (int got; (got = r.take(buf.data(), 4096)) > 0;)
+    for (;;) {
+        const int got = r.take(buf.data(), 4096);
         all.insert(all.end(), buf.begin(), buf.begin() + got * r.outChannels());
+        if (got > 0) continue;
+        if (r.drained()) break;
+        if (!r.feed()) r.flush();
+    }
     return std::make_shared<Pcm>(toPcm(all, r.outChannels()));
 }
 
