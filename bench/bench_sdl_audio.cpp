@@ -1,9 +1,11 @@
 // What starting a sound costs the frame loop: the time SdlAudio::play takes for the first
 // start of each music placeholder, of a long music file in assets/sound/, and of effects,
-// and how much the process's memory grows meanwhile. Runs on SDL's dummy audio driver
-// unless SDL_AUDIODRIVER says otherwise.
-//   bench_sdl_audio [LONG_FILE.ogg]   (default: a 150-second Ogg file made for the run)
+// and how much the process's memory grows meanwhile; then what the audio thread spends
+// mixing a busy moment. Runs on SDL's dummy audio driver unless SDL_AUDIODRIVER says
+// otherwise.
+//   bench_sdl_audio [LONG_FILE.ogg]   (default: a 150-second Ogg Vorbis file made for the run)
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include <sndfile.h>
+
+#include "runtime/sdl/Mixer.h"
 #include "runtime/sdl/Sdl.h"
 
 namespace {
@@ -35,17 +40,41 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
     fs::path dir = fs::temp_directory_path() / "vetwick-bench-sound";
     fs::create_directories(dir);
-    std::string longFile = argc > 1 ? argv[1] : "";
-    if (longFile.empty()) {
-        std::fprintf(stderr, "give a long .ogg file as the first argument\n");
-        return 2;
+    const fs::path longTrack = dir / "LongTrack.ogg";
+    if (argc > 1) {
+        fs::copy_file(argv[1], longTrack, fs::copy_options::overwrite_existing);
+    } else {
+        // 150 seconds of a slowly gliding chord, stereo, as Ogg Vorbis.
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+        SNDFILE* f = sf_open(longTrack.c_str(), SFM_WRITE, &info);
+        if (!f) {
+            std::fprintf(stderr, "cannot write %s: %s\n", longTrack.c_str(), sf_strerror(nullptr));
+            return 1;
+        }
+        std::vector<float> block(2 * 4410);
+        double ph = 0;
+        for (int b = 0; b < 1500; ++b) {
+            for (int i = 0; i < 4410; ++i) {
+                ph += 2 * 3.14159265 * (220 + 0.5 * b / 15.0) / 44100;
+                block[2 * i] = block[2 * i + 1] = static_cast<float>(0.3 * std::sin(ph) + 0.1 * std::sin(1.5 * ph));
+            }
+            sf_writef_float(f, block.data(), 4410);
+        }
+        sf_close(f);
     }
-    fs::copy_file(longFile, dir / "LongTrack.ogg", fs::copy_options::overwrite_existing);
 
     rt::sdl::SdlAudio::Config cfg;
     cfg.soundDir = dir.string();
     rt::sdl::SdlAudio audio(cfg);
     std::printf("device: %s\n", audio.hasDevice() ? "yes" : "no");
+    {
+        const double t0 = nowMs();
+        audio.settle(30000);
+        std::printf("music synthesiser and sound font ready after %.0f ms (off the frame loop)\n", nowMs() - t0);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what the preloader gives
 
     auto start = [&](const char* name, bool music) {
@@ -54,8 +83,10 @@ int main(int argc, char** argv) {
         auto h = audio.play(name, 0, 9999, 0.3, 0, music);
         double t1 = nowMs();
         long kb1 = residentKb();
-        std::printf("%-16s %-6s start %7.2f ms  memory %+6.1f MB\n", name, music ? "music" : "effect",
-                    t1 - t0, (kb1 - kb0) / 1024.0);
+        audio.settle(30000);
+        const double ready = nowMs() - t0;
+        std::printf("%-16s %-6s start %7.2f ms  memory %+6.1f MB  (ready to sound after %6.1f ms, off the frame loop)\n",
+                    name, music ? "music" : "effect", t1 - t0, (kb1 - kb0) / 1024.0, ready);
         return h;
     };
     const char* musics[] = {"SelectionSound", "IngameSound1", "Petbg1", "Petbg2", "Petbg3",
@@ -68,9 +99,27 @@ int main(int argc, char** argv) {
     auto h = start("LongTrack", true);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::printf("resident after 0.5 s of the long track: %.1f MB\n", residentKb() / 1024.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    std::printf("resident after 3.5 s of the long track: %.1f MB\n", residentKb() / 1024.0);
     if (h) audio.stop(*h);
     const char* effects[] = {"ClickSound", "LaughSound", "AmbienceSound", "JakeThankYou",
                              "DoctorHi", "Star3_Vetwick"};
     for (const char* e : effects) start(e, false);
     std::printf("resident at the end: %.1f MB\n", residentKb() / 1024.0);
+
+    // The audio thread's share: a pull-mode backend mixing 20 s of the level-1 music with
+    // its ambience and a few voices and effects going.
+    rt::sdl::SdlAudio::Config pull = cfg;
+    pull.pull = true;
+    rt::sdl::SdlAudio busy(pull);
+    busy.play("IngameSound1", 0, 9999, 0.32, 0, true);
+    for (const char* e : {"AmbienceSound", "LaughSound", "SeeSaw", "MerryGo", "TalkSound"})
+        busy.play(e, 0, 9999, 0.8, 0, false);
+    busy.settle(30000);
+    std::vector<float> out(2 * 1024);
+    const double t0 = nowMs();
+    const int blocks = 20 * rt::sdl::kMixRate / 1024;
+    for (int i = 0; i < blocks; ++i) busy.mix(out.data(), 1024);
+    const double spent = nowMs() - t0;
+    std::printf("mixing 20 s of a busy moment: %.0f ms, %.2f %% of one core\n", spent, spent / 200.0);
 }

@@ -15,6 +15,8 @@ set(_cli_cases
   "chaos_missing|--headless,--autoplay,--chaos|2|--chaos needs a seed"
   "chaos_needs_autoplay|--headless,--chaos,3|2|--chaos goes with --headless --autoplay"
   "chaos_failure_names_seed|--headless,--autoplay,--no-trace,--max-frames,300,--chaos,3|1|chaos seed 3, last event"
+  "render_sounds_missing|--render-sounds|2|--render-sounds needs a directory"
+  "render_sounds_bad_dir|--render-sounds,/dev/null/sounds|2|cannot make the directory '/dev/null/sounds'"
 )
 foreach(_case IN LISTS _cli_cases)
   string(REPLACE "|" ";" _parts "${_case}")
@@ -54,3 +56,9 @@ endforeach()
 add_test(NAME cli.link_settings
   COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_SOURCE_DIR}/cmake/Settings.cmake
           -DWORK=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/link_settings.cmake)
+
+# --render-sounds writes every asset of the sound table as a 16-bit WAVE file.
+add_test(NAME cli.render_sounds
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DDIR=${CMAKE_CURRENT_BINARY_DIR}/rendered-sounds
+          -P ${CMAKE_CURRENT_LIST_DIR}/render_sounds.cmake)
+set_tests_properties(cli.render_sounds PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
