@@ -121,5 +121,6 @@ int main(int argc, char** argv) {
     const int blocks = 20 * rt::sdl::kMixRate / 1024;
     for (int i = 0; i < blocks; ++i) busy.mix(out.data(), 1024);
     const double spent = nowMs() - t0;
-    std::printf("mixing 20 s of a busy moment: %.0f ms, %.2f %% of one core\n", spent, spent / 200.0);
+    std::printf("mixing 20 s of a busy moment: %.0f ms, %.2f %% of one core; the limiter went down to %.2f\n",
+                spent, spent / 200.0, busy.mixer().lowestLimiterGain());
 }

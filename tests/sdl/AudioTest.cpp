@@ -197,6 +197,8 @@ TEST_P(EveryRowAtOnce, NoSampleClips) {
     EXPECT_LE(peak, Mixer::kCeiling);
     EXPECT_EQ(audio.mixer().guardCuts(), 0u);
     EXPECT_LT(audio.mixer().lowestLimiterGain(), 0.5f) << "the sum was loud enough to need the limiter";
+    std::printf("every row at volume %d: %zu samples, none clipped, peak %.3f, the limiter down to %.3f\n",
+                GetParam(), samples, peak, audio.mixer().lowestLimiterGain());
 }
 
 INSTANTIATE_TEST_SUITE_P(MasterVolume, EveryRowAtOnce, ::testing::Values(80, 100));
