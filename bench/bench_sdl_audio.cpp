@@ -108,13 +108,15 @@ int main(int argc, char** argv) {
     std::printf("resident at the end: %.1f MB\n", residentKb() / 1024.0);
 
     // The audio thread's share: a pull-mode backend mixing 20 s of the level-1 music with
-    // its ambience and a few voices and effects going.
+    // its ambience, the seesaw and the roundabout, a laugh and a babble going.
     rt::sdl::SdlAudio::Config pull = cfg;
     pull.pull = true;
     rt::sdl::SdlAudio busy(pull);
+    // At the levels the game gives them (volume 80 times the row's factor).
     busy.play("IngameSound1", 0, 9999, 0.32, 0, true);
-    for (const char* e : {"AmbienceSound", "LaughSound", "SeeSaw", "MerryGo", "TalkSound"})
-        busy.play(e, 0, 9999, 0.8, 0, false);
+    const std::pair<const char*, double> loops[] = {
+        {"AmbienceSound", 1.2}, {"LaughSound", 0.64}, {"SeeSaw", 2.4}, {"MerryGo", 2.4}, {"TalkSound", 0.8}};
+    for (auto [e, level] : loops) busy.play(e, 0, 9999, level, 0, false);
     busy.settle(30000);
     std::vector<float> out(2 * 1024);
     const double t0 = nowMs();
