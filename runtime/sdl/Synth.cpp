@@ -363,10 +363,7 @@ Buf say(const Who& who, const std::string& text, Rng& rng, int syllables, double
         padded.resize(padded.size() + frames(0.06), 0.f);
         return padded;
     }
-    Syl base;
-    base.onset = 'd';
-    base.v0 = A;
-    base.v1 = E;
+    Syl base{.v0 = A, .v1 = E, .onset = 'd'};
     auto syl = row(syllables, 0.03, 0.16 / rateScale, 0.05, p0, p1, base);
     return vocal(who, syl, rng);
 }
@@ -374,12 +371,7 @@ Buf say(const Who& who, const std::string& text, Rng& rng, int syllables, double
 // ---- feelings, in any voice
 
 Buf laugh(const Who& w, Rng& rng, double lift, Vowel v, int n, double d, double gap) {
-    Syl base;
-    base.onset = 'h';
-    base.v0 = base.v1 = v;
-    base.press = 0.2;
-    base.p0 = 1.05;
-    base.p1 = 0.95;
+    const Syl base{.p0 = 1.05, .p1 = 0.95, .v0 = v, .v1 = v, .onset = 'h', .press = 0.2};
     auto s = row(n, 0.12, d, gap, 1.25 * lift, 0.95 * lift, base);
     Buf b = vocal(w, s, rng);
     // A breath in at the end, then a little quiet: the loop's seam falls in it.
@@ -398,13 +390,7 @@ Buf sob(const Who& w, Rng& rng, bool loops, Vowel v0 = ER, Vowel v1 = U, int shu
                            [](double t) { return env(t, 0.02, 0.04, 0.09) * 0.35; });
         add(b, in, 0.05 + i * 0.11);
     }
-    Syl base;
-    base.onset = 'h';
-    base.v0 = v0;
-    base.v1 = v1;
-    base.vib = 0.045;
-    base.vibHz = 7;
-    base.breath = w.breath + 0.2;
+    Syl base{.v0 = v0, .v1 = v1, .onset = 'h', .vib = 0.045, .vibHz = 7, .breath = w.breath + 0.2};
     auto s = row(cries, 0.12 + shudders * 0.11, 0.22, 0.08, 1.15, 0.82, base);
     s.back().dur = 0.45;
     s.back().p1 = s.back().p0 * 0.75;
@@ -415,18 +401,8 @@ Buf sob(const Who& w, Rng& rng, bool loops, Vowel v0 = ER, Vowel v1 = U, int shu
 
 Buf cry(const Who& w, Rng& rng) {
     // "Waaah": a long wail that rises, wavers and falls, and a gasp.
-    Syl s;
-    s.at = 0.08;
-    s.dur = 1.15;
-    s.onset = 'b';
-    s.v0 = U;
-    s.v1 = A;
-    s.p0 = 1.1;
-    s.p1 = 0.9;
-    s.arch = 0.3;
-    s.vib = 0.05;
-    s.vibHz = 6.5;
-    s.press = 0.5;
+    Syl s{.at = 0.08, .dur = 1.15, .p0 = 1.1, .p1 = 0.9, .arch = 0.3, .v0 = U, .v1 = A,
+            .onset = 'b', .vib = 0.05, .vibHz = 6.5, .press = 0.5};
     Buf b = vocal(w, {s}, rng);
     Buf gasp = bandNoise(0.25, rng, [&](double t) { return (1500 + 1500 * t) * w.scale; }, 2,
                          [](double t) { return env(t, 0.05, 0.12, 0.25) * 0.4; });
@@ -437,46 +413,25 @@ Buf cry(const Who& w, Rng& rng) {
 
 Buf tense(const Who& w, Rng& rng, Vowel v, double lift) {
     // Short and tight: "eh! eh-eh!".
-    Syl base;
-    base.onset = 'g';
-    base.v0 = base.v1 = v;
-    base.press = 0.9;
-    base.breath = 0.02;
-    std::vector<Syl> s;
-    Syl a = base;
-    a.at = 0.03, a.dur = 0.12, a.p0 = 1.3 * lift, a.p1 = 1.4 * lift;
-    Syl b2 = base;
-    b2.at = 0.24, b2.dur = 0.08, b2.p0 = b2.p1 = 1.35 * lift;
-    Syl c = base;
-    c.at = 0.36, c.dur = 0.1, c.p0 = 1.45 * lift, c.p1 = 1.3 * lift;
-    return vocal(w, {a, b2, c}, rng);
+    const double l = lift;
+    return vocal(w,
+                 {Syl{.at = 0.03, .dur = 0.12, .p0 = 1.3 * l, .p1 = 1.4 * l, .v0 = v, .v1 = v, .onset = 'g', .press = 0.9, .breath = 0.02},
+                  Syl{.at = 0.24, .dur = 0.08, .p0 = 1.35 * l, .p1 = 1.35 * l, .v0 = v, .v1 = v, .onset = 'g', .press = 0.9, .breath = 0.02},
+                  Syl{.at = 0.36, .dur = 0.1, .p0 = 1.45 * l, .p1 = 1.3 * l, .v0 = v, .v1 = v, .onset = 'g', .press = 0.9, .breath = 0.02}},
+                 rng);
 }
 
 Buf watch(const Who& w, Rng& rng) {
     // A curious hum that rises: "hmm?".
-    Syl s;
-    s.at = 0.05;
-    s.dur = 0.5;
-    s.onset = 'm';
-    s.v0 = M;
-    s.v1 = ER;
-    s.p0 = 0.95;
-    s.p1 = 1.45;
-    s.press = 0.1;
+    Syl s{.at = 0.05, .dur = 0.5, .p0 = 0.95, .p1 = 1.45, .v0 = M, .v1 = ER, .onset = 'm',
+            .press = 0.1};
     return vocal(w, {s}, rng);
 }
 
 // ---- animals
 
 Buf squeak(Rng& rng, double p0, double p1, double dur, double at = 0) {
-    Syl s;
-    s.at = at + 0.01;
-    s.dur = dur;
-    s.v0 = I;
-    s.v1 = E;
-    s.p0 = p0;
-    s.p1 = p1;
-    s.press = 0.6;
+    Syl s{.at = at + 0.01, .dur = dur, .p0 = p0, .p1 = p1, .v0 = I, .v1 = E, .press = 0.6};
     return vocal(kBunny, {s}, rng);
 }
 Buf sniff(Rng& rng) {
@@ -484,17 +439,8 @@ Buf sniff(Rng& rng) {
                      [](double t) { return env(t, 0.01, 0.04, 0.07) * 0.6; });
 }
 Buf meow(Rng& rng, double lift, double dur, double rough, Vowel end = U) {
-    Syl s;
-    s.at = 0.02;
-    s.dur = dur;
-    s.onset = 'm';
-    s.v0 = I;
-    s.v1 = end;
-    s.p0 = 0.95 * lift;
-    s.p1 = 0.8 * lift;
-    s.arch = 0.35;
-    s.press = 0.4;
-    s.rough = rough;
+    Syl s{.at = 0.02, .dur = dur, .p0 = 0.95 * lift, .p1 = 0.8 * lift, .arch = 0.35, .v0 = I,
+            .v1 = end, .onset = 'm', .press = 0.4, .rough = rough};
     return vocal(kRoxy, {s}, rng);
 }
 Buf hiss(Rng& rng, double sec) {
@@ -503,16 +449,8 @@ Buf hiss(Rng& rng, double sec) {
     return b;
 }
 Buf growl(Rng& rng, double sec, double lift = 1) {
-    Syl s;
-    s.at = 0;
-    s.dur = sec;
-    s.v0 = ER;
-    s.v1 = O;
-    s.p0 = 0.22 * lift;
-    s.p1 = 0.2 * lift;
-    s.rough = 0.8;
-    s.press = 0.7;
-    s.breath = 0.35;
+    Syl s{.at = 0, .dur = sec, .p0 = 0.22 * lift, .p1 = 0.2 * lift, .v0 = ER, .v1 = O,
+            .press = 0.7, .breath = 0.35, .rough = 0.8};
     return vocal(kRoxy, {s}, rng);
 }
 Buf purr(Rng& rng, double sec) {
@@ -543,43 +481,18 @@ Buf chirp(Rng& rng, double f0, double f1, double dur, double trill = 0) {
     return b;
 }
 Buf squawk(Rng& rng, double lift, double dur) {
-    Syl s;
-    s.at = 0.01;
-    s.dur = dur;
-    s.v0 = AE;
-    s.v1 = A;
-    s.p0 = 0.5 * lift;
-    s.p1 = 0.42 * lift;
-    s.rough = 0.6;
-    s.press = 1;
-    s.breath = 0.3;
+    Syl s{.at = 0.01, .dur = dur, .p0 = 0.5 * lift, .p1 = 0.42 * lift, .v0 = AE, .v1 = A,
+            .press = 1, .breath = 0.3, .rough = 0.6};
     return vocal(kCharlie, {s}, rng);
 }
 Buf bark(Rng& rng, double lift, double at = 0) {
-    Syl s;
-    s.at = at + 0.01;
-    s.dur = 0.14;
-    s.onset = 'b';
-    s.v0 = A;
-    s.v1 = U;
-    s.p0 = 1.1 * lift;
-    s.p1 = 0.75 * lift;
-    s.press = 0.8;
+    Syl s{.at = at + 0.01, .dur = 0.14, .p0 = 1.1 * lift, .p1 = 0.75 * lift, .v0 = A, .v1 = U,
+            .onset = 'b', .press = 0.8};
     return vocal(kTommy, {s}, rng);
 }
 Buf whine(Rng& rng, double lift, double dur) {
-    Syl s;
-    s.at = 0.02;
-    s.dur = dur;
-    s.onset = 'm';
-    s.v0 = U;
-    s.v1 = I;
-    s.p0 = 2.0 * lift;
-    s.p1 = 2.6 * lift;
-    s.arch = 0.15;
-    s.vib = 0.06;
-    s.vibHz = 5;
-    s.breath = 0.25;
+    Syl s{.at = 0.02, .dur = dur, .p0 = 2.0 * lift, .p1 = 2.6 * lift, .arch = 0.15, .v0 = U,
+            .v1 = I, .onset = 'm', .vib = 0.06, .vibHz = 5, .breath = 0.25};
     return vocal(kTommy, {s}, rng);
 }
 Buf pant(Rng& rng, double sec, double rate) {
@@ -763,15 +676,14 @@ const std::map<std::string, Recipe>& book() {
 
         // The doctor: low and calm.
         one("DocTense", [](Rng& r) {
-            Syl s;
-            s.at = 0.03, s.dur = 0.28, s.onset = 'm', s.v0 = M, s.v1 = ER, s.p0 = 1.2, s.p1 = 1.05, s.press = 0.8;
+            Syl s{.at = 0.03, .dur = 0.28, .p0 = 1.2, .p1 = 1.05, .v0 = M, .v1 = ER,
+                    .onset = 'm', .press = 0.8};
             Syl t = s;
             t.at = 0.42, t.dur = 0.16, t.p0 = 1.15, t.p1 = 1.0;
             return vocal(kDoctor, {s, t}, r);
         });
         loop("DocLaugh", [](Rng& r) {
-            Syl base;
-            base.onset = 'h', base.v0 = O, base.v1 = O, base.press = 0.2;
+            Syl base{.v0 = O, .v1 = O, .onset = 'h', .press = 0.2};
             Buf b = vocal(kDoctor, row(3, 0.12, 0.16, 0.12, 1.25, 1.0, base), r);
             b.resize(b.size() + frames(0.3), 0.f);
             return b;
@@ -814,8 +726,8 @@ const std::map<std::string, Recipe>& book() {
             return b;
         });
         one("RoxyEntry", [](Rng& r) {
-            Syl s;
-            s.at = 0.02, s.dur = 0.3, s.onset = 'm', s.v0 = ER, s.v1 = A, s.p0 = 0.9, s.p1 = 1.25, s.rough = 0.5;
+            Syl s{.at = 0.02, .dur = 0.3, .p0 = 0.9, .p1 = 1.25, .v0 = ER, .v1 = A, .onset = 'm',
+                    .rough = 0.5};
             Buf b = vocal(kRoxy, {s}, r);
             add(b, purr(r, 0.7), 0.3, 0.8);
             return b;
@@ -1148,8 +1060,7 @@ const std::map<std::string, Recipe>& book() {
             Buf b = make(1.2);
             for (double at : {0.05, 0.35, 0.65, 0.95}) {
                 add(b, bandNoise(0.12, r, [](double) { return 1800.0; }, 1.2, [](double t) { return hit(t, 0.004, 0.03); }), at);
-                Syl s;
-                s.at = 0.0, s.dur = 0.12, s.onset = 'm', s.v0 = M, s.v1 = M, s.p0 = 1.3, s.p1 = 1.2;
+                Syl s{.at = 0.0, .dur = 0.12, .p0 = 1.3, .p1 = 1.2, .v0 = M, .v1 = M, .onset = 'm'};
                 add(b, vocal(kPemmi, {s}, r), at + 0.1, 0.3);
             }
             return wrap(b, 1.2);
