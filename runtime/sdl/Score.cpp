@@ -235,7 +235,8 @@ struct MusicSynth::Impl {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     int font = -1;
-    const void* owner = nullptr;  // the stream that sounds now (audio thread only)
+    std::uint64_t owner = 0;               // the stream that sounds now (audio thread only)
+    std::atomic<std::uint64_t> streams{0};  // numbers the streams
 
     ~Impl() {
         if (synth) delete_fluid_synth(synth);
@@ -256,12 +257,12 @@ void quietFluidLog() {
 class ScoreStream : public Stream {
 public:
     ScoreStream(MusicSynth::Impl& m, std::shared_ptr<const Score> s, int repeats, std::size_t start)
-        : m_(m), s_(std::move(s)), passesLeft_(repeats), gain_(std::pow(10.0, s_->gainDb / 20)) {
+        : m_(m), id_(++m.streams), s_(std::move(s)), passesLeft_(repeats), gain_(std::pow(10.0, s_->gainDb / 20)) {
         at_ = static_cast<std::int64_t>(start) % std::max<std::int64_t>(1, s_->loopFrames);
         while (next_ < s_->events.size() && s_->events[next_].frame < at_) ++next_;
     }
     int read(float* stereo, int frames) override {
-        if (m_.owner != this) {
+        if (m_.owner != id_) {
             if (started_) return frames;  // another score took the synthesiser: silent
             takeSynth();
         }
@@ -300,7 +301,7 @@ public:
 
 private:
     void takeSynth() {
-        m_.owner = this;
+        m_.owner = id_;
         started_ = true;
         for (int ch = 0; ch < 16; ++ch) fluid_synth_all_sounds_off(m_.synth, ch);
         for (int i = 0; i < static_cast<int>(s_->parts.size()); ++i) {
@@ -320,6 +321,7 @@ private:
     }
 
     MusicSynth::Impl& m_;
+    const std::uint64_t id_;
     std::shared_ptr<const Score> s_;
     int passesLeft_;
     double gain_;
