@@ -240,7 +240,7 @@ struct Who {
     double f0, scale, breath;
 };
 constexpr Who kPemmi{400, 1.42, 0.12}, kLiam{285, 1.24, 0.08}, kJake{235, 1.17, 0.1},
-    kDoctor{112, 1.0, 0.07}, kBunny{1150, 2.3, 0.3}, kRoxy{560, 1.65, 0.14}, kTommy{330, 1.1, 0.5},
+    kDoctor{112, 1.0, 0.07}, kBunny{1150, 2.3, 0.3}, kRoxy{560, 1.65, 0.14}, kTommy{240, 1.0, 0.5},
     kCharlie{2100, 2.6, 0.05};
 
 struct Syl {
