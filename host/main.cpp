@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/Module.h"
+#include "runtime/headless/Autoplayer.h"
 #include "runtime/headless/Driver.h"
 #include "runtime/headless/TestScene.h"
 #if __has_include("host/MainClass.h")
@@ -24,7 +25,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: vetwick [--fullscreen]\n"
+    "usage: vetwick [--fullscreen] [--autoplay] [--no-trace] [--max-frames N]\n"
     "       vetwick --headless [--script FILE|-] [--autoplay] [--no-trace]\n"
     "               [--max-frames N] [--screenshot FILE.png] [--test-scene]\n"
     "               [--level N] [--cpu ARM|x86] [--chaos SEED]\n"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     if (!headless && haveDisplay() && rt::sdl::canShowWindows()) {
         rt::sdl::Options wo;
         wo.fullscreen = fullscreen;
+        if (opts.autoplay) wo.pilot = rt::headless::windowAutoplay(opts, std::cout, std::cerr);
         return rt::sdl::runWindow(wo, boot);
     }
 #endif

@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "Chaos.h"
+#include "Autoplayer.h"
 
 #include <BuildSettings.h>
 
@@ -325,14 +326,16 @@ Driver::~Driver() {
     runtime().hooks = {};
 }
 
-void Driver::noteScreen() {
+void noteScreen(std::string& last) {
     if (!runtime().hooks.screen) return;
     std::string s = runtime().hooks.screen();
-    if (s != lastScreen_) {
-        lastScreen_ = s;
+    if (s != last) {
+        last = s;
         trace("screen " + s);
     }
 }
+
+void Driver::noteScreen() { headless::noteScreen(lastScreen_); }
 
 void Driver::frame() {
     stage().runFrame();
@@ -451,11 +454,8 @@ int Driver::runCommands(const std::vector<Command>& cmds) {
                 Rect b = o ? o->bounds() : Rect{};
                 if (b.empty) return fail(c, c.path + " resolves to nothing with bounds", 2);
                 for (int i = 0; i < c.count; ++i) {
-                    // Back and forth across the middle band of the box.
-                    double k = (i % 8) / 7.0;
-                    double px = b.x + b.w * (0.25 + 0.5 * ((i / 8) % 2 ? 1 - k : k));
-                    double py = b.y + b.h * (0.4 + 0.2 * (i % 2));
-                    stage().queue({PointerInput::Kind::Move, px, py});
+                    Point q = rubPoint(b, i);
+                    stage().queue({PointerInput::Kind::Move, q.x, q.y});
                     frame();
                 }
                 break;
@@ -513,115 +513,16 @@ int Driver::runCommands(const std::vector<Command>& cmds) {
 }
 
 int Driver::runAutoplay() {
-    const std::uint64_t start = stage().frameNumber();
-    std::string lastMenuTap;
-    std::uint64_t menuWaitUntil = 0;
     std::optional<Chaos> chaos;
     if (opts_.chaosSeed) chaos.emplace(*opts_.chaosSeed, app_);
-    auto chaosReport = [&] {
-        if (chaos) err_ << "autoplay: chaos " << chaos->report() << "\n";
-    };
-    while (stage().frameNumber() - start < opts_.maxAutoplayFrames && !app_.quitRequested) {
-        std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
-        if (screen == "youWin") {
-            // Done once the star strip has stopped on the rating, not while it still draws.
-            Ptr strip = resolvePath(stage(), "mySmiley");
-            if (!strip || !strip->asClip() || !strip->asClip()->isPlaying()) {
-                trace("autoplay done youWin");
-                return 0;
-            }
-            frame();
-            continue;
-        }
-        if (screen == "youLose") {
-            trace("autoplay failed youLose");
-            err_ << "autoplay: the level timed out (you-lose screen)\n";
-            chaosReport();
-            return 1;
-        }
-        if (chaos) {
-            std::vector<PointerInput> noise;
-            if (chaos->next(noise)) {
-                for (const PointerInput& in : noise) stage().queue(in);
-                frame();
-                continue;
-            }
-        }
-        bool acted = false;
-        if (stage().frameNumber() >= menuWaitUntil) {
-            for (const MenuStep& m : autoplayMenus()) {
-                if (m.screen != screen) continue;
-                Ptr o = resolvePath(stage(), m.path);
-                if (!o || !shownOnScreen(*o) || o->bounds().empty) continue;
-                Point c = o->bounds().centre();
-                trace("autoplay tap " + m.path + " at " + std::to_string(int(c.x)) + "," +
-                      std::to_string(int(c.y)));
-                tapAt(c);
-                menuWaitUntil = stage().frameNumber() + 10;
-                acted = true;
-                break;
-            }
-        }
-        if (!acted && screen == "level" && runtime().hooks.autoplay) {
-            AutoAction a = runtime().hooks.autoplay();
-            if (a.kind == AutoAction::Kind::Done) {
-                trace("autoplay done" + (a.why.empty() ? "" : " " + a.why));
-                return 0;
-            }
-            if (a.kind != AutoAction::Kind::Wait) {
-                Ptr o = resolvePath(stage(), a.path);
-                Rect b = o ? o->bounds() : Rect{};
-                if (b.empty) {
-                    err_ << "autoplay: " << a.path << " resolves to nothing with bounds ("
-                         << a.why << ")\n";
-                    trace("autoplay failed " + a.path);
-                    chaosReport();
-                    return 1;
-                }
-                std::string kind = a.kind == AutoAction::Kind::Tap     ? "tap"
-                                   : a.kind == AutoAction::Kind::Press ? "press"
-                                   : a.kind == AutoAction::Kind::Move  ? "move"
-                                                                       : "rub";
-                Point p = b.centre();
-                trace("autoplay " + kind + " " + a.path + " at " + std::to_string(int(p.x)) + "," +
-                      std::to_string(int(p.y)) + (a.why.empty() ? "" : " " + a.why));
-                switch (a.kind) {
-                    case AutoAction::Kind::Tap: tapAt(p); break;
-                    case AutoAction::Kind::Press:
-                        stage().queue({PointerInput::Kind::Move, p.x, p.y});
-                        stage().queue({PointerInput::Kind::Down, p.x, p.y});
-                        frame();
-                        break;
-                    case AutoAction::Kind::Move:
-                        stage().queue({PointerInput::Kind::Move, p.x, p.y});
-                        frame();
-                        break;
-                    case AutoAction::Kind::Rub: {
-                        Command c{};
-                        c.kind = Command::Kind::Rub;
-                        c.path = a.path;
-                        c.count = std::max(1, a.count);
-                        runCommands({c});
-                        break;
-                    }
-                    default: break;
-                }
-                acted = true;
-            }
-        }
-        if (!acted) frame();
+    Autoplayer player(opts_.maxAutoplayFrames, err_, [this] { return app_.quitRequested; },
+                      chaos ? &*chaos : nullptr);
+    for (;;) {
+        Autoplayer::Step s = player.next();
+        if (s.exitCode) return *s.exitCode;
+        for (const PointerInput& p : s.input) stage().queue(p);
+        frame();
     }
-    if (app_.quitRequested && !chaos) return 0;
-    if (app_.quitRequested) {
-        err_ << "autoplay: the game quit\n";
-        trace("autoplay failed quit");
-    } else {
-        err_ << "autoplay: gave up after " << opts_.maxAutoplayFrames << " frames on screen '"
-             << (runtime().hooks.screen ? runtime().hooks.screen() : "") << "'\n";
-        trace("autoplay failed timeout");
-    }
-    chaosReport();
-    return 1;
 }
 
 int Driver::run(const std::function<void()>& boot,

@@ -76,6 +76,8 @@ const std::vector<MenuStep>& autoplayMenus();
 
 // It and every parent are visible.
 bool shownOnScreen(const DisplayObject& o);
+// Writes "screen NAME" to the trace when the topmost screen is no longer `last`.
+void noteScreen(std::string& last);
 
 class Driver {
 public:

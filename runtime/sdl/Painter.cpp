@@ -158,6 +158,38 @@ void boxBlur(std::vector<float>& a, int w, int h, int width, int passes, bool ro
         }
 }
 
+bool sameLook(const Look& a, const Look& b) {
+    return a.kind == b.kind && a.box.x == b.box.x && a.box.y == b.box.y && a.box.w == b.box.w &&
+           a.box.h == b.box.h && a.box.empty == b.box.empty && a.fill == b.fill && a.stroke == b.stroke &&
+           a.strokeWidth == b.strokeWidth && a.radius == b.radius && a.fontSize == b.fontSize &&
+           a.bold == b.bold && a.align == b.align && a.mirror == b.mirror && a.text == b.text;
+}
+
+bool sameRect(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a == !b;
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h && a->empty == b->empty;
+}
+
+bool sameGlow(const std::optional<GlowFilter>& a, const std::optional<GlowFilter>& b) {
+    if (!a || !b) return !a == !b;
+    return a->colour == b->colour && a->alpha == b->alpha && a->blurX == b->blurX && a->blurY == b->blurY &&
+           a->strength == b->strength && a->quality == b->quality && a->inner == b->inner &&
+           a->knockout == b->knockout;
+}
+
+// The two draw lists would put the same pixels on the screen.
+bool sameItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const DrawItem &x = a[i], &y = b[i];
+        if (x.alpha != y.alpha || x.world.tx != y.world.tx || x.world.ty != y.world.ty ||
+            x.world.sx != y.world.sx || x.world.sy != y.world.sy || !sameLook(x.look, y.look) ||
+            !sameRect(x.clip, y.clip) || !sameGlow(x.glow, y.glow))
+            return false;
+    }
+    return true;
+}
+
 std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>>& painters() {
     static std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>> p;
     return p;
@@ -546,30 +578,36 @@ void Painter::drawItems(const std::vector<DrawItem>& items) {
     }
 }
 
-void Painter::drawStage(Stage& stage) {
+bool Painter::drawStage(Stage& stage, bool always) {
     ++frame_;
+    if (frame_ % 250 == 0) evict();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
+    const bool resized = w / kStageWidth != view_.sx || h / kStageHeight != view_.sy;
     view_.sx = w / kStageWidth;
     view_.sy = h / kStageHeight;
+    items_.clear();
+    collectDrawItems(stage, items_);
+    if (!always && !resized && sameItems(items_, shown_)) return false;
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
     SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
     SDL_RenderClear(r_);
-    items_.clear();
-    collectDrawItems(stage, items_);
     drawItems(items_);
     setClip(std::nullopt);
-    if (frame_ % 250 == 0) evict();
+    std::swap(items_, shown_);
+    return true;
 }
 
 // ---- public entry points
 
-void draw(SDL_Renderer* renderer, Stage& stage) {
+Painter& painterFor(SDL_Renderer* renderer) {
     auto& p = painters()[renderer];
     if (!p) p = std::make_unique<Painter>(renderer);
-    p->drawStage(stage);
+    return *p;
 }
+
+void draw(SDL_Renderer* renderer, Stage& stage) { painterFor(renderer).drawStage(stage); }
 
 void releaseRenderer(SDL_Renderer* renderer) { painters().erase(renderer); }
 

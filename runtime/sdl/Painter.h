@@ -28,6 +28,10 @@ struct Shape {
 void outline(const Shape& s, double d, int corner, std::vector<SDL_FPoint>& out);
 int cornerSteps(const Shape& s, double grow);
 
+class Painter;
+// The painter kept for a renderer (made on first use, gone with releaseRenderer).
+Painter& painterFor(SDL_Renderer* r);
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* r);
@@ -36,7 +40,8 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Clears to the stage's white and draws the whole stage over the renderer's output.
-    void drawStage(Stage& stage);
+    // Unless `always`, a frame that would look like the last one drawn is skipped: false.
+    bool drawStage(Stage& stage, bool always = true);
     void drawItems(const std::vector<DrawItem>& items);
     std::size_t cachedTextures() const { return cache_.size(); }
 
@@ -80,7 +85,7 @@ private:
     View view_;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::string, Tex> cache_;
-    std::vector<DrawItem> items_;
+    std::vector<DrawItem> items_, shown_;  // this frame's draw list, the last one drawn
     std::vector<SDL_Vertex> verts_;
     std::vector<int> index_;
     std::vector<SDL_FPoint> a_, b_;

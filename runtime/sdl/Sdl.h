@@ -11,6 +11,7 @@
 #include "runtime/App.h"
 #include "runtime/Audio.h"
 #include "runtime/Geometry.h"
+#include "runtime/Stage.h"
 
 struct SDL_Renderer;
 
@@ -26,13 +27,19 @@ struct Options {
     bool fullscreen = false;  // --fullscreen; F11 toggles while running
     std::string title = "Vetwick";
     int width = 800, height = 480;  // initial window size
+    // Unattended play: asked before each frame for that frame's pointer input, which goes
+    // through the window's own event path as SDL mouse events; a value ends the run with
+    // that exit code.
+    std::function<std::optional<int>(std::vector<PointerInput>&)> pilot;
 };
 
 // Opens the window, runs `boot` once (it builds the game on rt::stage()), then runs
-// rt::stage().runFrame() 25 times a second, drawing each frame, until the window closes or
-// the app quits. When the runtime has no stage or services yet, it is built around an
-// SdlAudio and an SdlApp that live as long as the window. Returns 0, or 1 when no window
-// could be opened.
+// rt::stage().runFrame() 25 times a second, sleeping between frames, until the window
+// closes or the app quits. A frame is drawn only when it differs from the one on show (or
+// the window lost its picture), and never while the window is hidden or minimised. When
+// the runtime has no stage or services yet, it is built around an SdlAudio and an SdlApp
+// that live as long as the window. Returns 0 (or the pilot's exit code), or 1 when no
+// window could be opened. VETWICK_FRAME_STATS=1 prints frame times to stderr at the end.
 int runWindow(const Options& options, std::function<void()> boot);
 
 // True when SDL's video starts on a driver that shows windows to someone (not the offscreen

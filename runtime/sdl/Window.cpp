@@ -2,8 +2,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "Frontend.h"
 #include "Input.h"
@@ -37,6 +41,53 @@ struct CursorState {
     ~CursorState() {
         if (arrow) SDL_FreeCursor(arrow);
         if (hand) SDL_FreeCursor(hand);
+    }
+};
+// A piloted pointer input as the mouse events a real mouse would send the window.
+void pushMouse(SDL_Window* win, const PointerInput& p, int w, int h) {
+    SDL_Event e{};
+    const int x = static_cast<int>(std::lround(p.x * w / kStageWidth));
+    const int y = static_cast<int>(std::lround(p.y * h / kStageHeight));
+    if (p.kind == PointerInput::Kind::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(win);
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.type = p.kind == PointerInput::Kind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(win);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = p.kind == PointerInput::Kind::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+// Work time of each frame (input, game, drawing) and the time between frame starts.
+struct FrameStats {
+    std::vector<double> work, gaps;
+    Uint64 lastBegin = 0;
+    void add(Uint64 begin, Uint64 end, Uint64 freq) {
+        work.push_back(double(end - begin) * 1000 / freq);
+        if (lastBegin) gaps.push_back(double(begin - lastBegin) * 1000 / freq);
+        lastBegin = begin;
+    }
+    static double pct(std::vector<double> v, double q) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, static_cast<std::size_t>(q * v.size()))];
+    }
+    void print() const {
+        double sum = 0;
+        for (double w : work) sum += w;
+        const auto late = std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 80; });
+        std::fprintf(stderr,
+                     "frames %zu: work mean %.2f ms, p50 %.2f, p99 %.2f, max %.2f; "
+                     "between frames p99 %.1f ms, max %.1f, over 80 ms: %ld\n",
+                     work.size(), work.empty() ? 0 : sum / work.size(), pct(work, 0.5), pct(work, 0.99),
+                     pct(work, 1), pct(gaps, 0.99), pct(gaps, 1), static_cast<long>(late));
     }
 };
 }  // namespace
@@ -95,19 +146,39 @@ int runWindow(const Options& options, std::function<void()> boot) {
     CursorState cursor;
     bool fullscreen = options.fullscreen;
 
+    // Nothing is drawn while the window is hidden or minimised, and a frame that looks like
+    // the one on show is not drawn again unless the window lost its picture.
+    bool repaint = true;
+    Painter& painter = painterFor(ren);
     Stage& stage = rt::stage();
     stage.renderer = [&](Stage& s) {
-        draw(ren, s);
         cursor.update(s);
+        if (SDL_GetWindowFlags(win) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
+        if (!painter.drawStage(s, repaint)) return;
+        repaint = false;
         SDL_RenderPresent(ren);
     };
     if (boot) boot();
 
+    FrameStats stats;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / kFramesPerSecond;
     Uint64 next = SDL_GetPerformanceCounter();
+    std::vector<PointerInput> piloted;
+    int result = 0;
     bool running = true;
     while (running) {
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        if (options.pilot) {
+            piloted.clear();
+            if (auto rc = options.pilot(piloted)) {
+                result = *rc;
+                break;
+            }
+            int w = 0, h = 0;
+            SDL_GetWindowSize(win, &w, &h);
+            for (const PointerInput& p : piloted) pushMouse(win, p, w, h);
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             int w = 0, h = 0;
@@ -120,16 +191,23 @@ int runWindow(const Options& options, std::function<void()> boot) {
                 SDL_SetWindowFullscreen(win, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             }
             if (t.quit) running = false;
+            if (e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                 e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                repaint = true;
         }
         if (app && app->quitRequested()) running = false;
         if (!running) break;
         rt::stage().runFrame();
-
-        next += period;
         const Uint64 now = SDL_GetPerformanceCounter();
+        stats.add(begin, now, freq);
+
+        // Sleep to the next frame's deadline; far behind (a modal box) means start afresh.
+        next += period;
         if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
-        else if (now - next > 5 * period) next = now;  // far behind (a modal box): don't race
+        else if (now - next > 5 * period) next = now;
     }
+    if (std::getenv("VETWICK_FRAME_STATS")) stats.print();
 
     if (runtime().stage) rt::stage().renderer = nullptr;
     if (ownApp) {  // the stage and its game go before the services they use
@@ -142,7 +220,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
     SDL_DestroyRenderer(ren);
     SDL_DestroyWindow(win);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 0;
+    return result;
 }
 
 bool screenshot(Stage& stage, const std::string& pngFile) {
