@@ -156,7 +156,28 @@ int main(int argc, char** argv) {
         [&](const scenes::Scene& s, rt::Stage& stage) {
             std::vector<rt::DrawItem> items;
             rt::collectDrawItems(stage, items);
+            if (const char* only = std::getenv("SCENE"); only && std::string(only) != s.name) return;
             std::printf("%-10s %6zu", s.name, items.size());
+            if (std::getenv("AREAS")) {
+                std::map<std::string, std::pair<int, double>> area;
+                for (auto& it : items) {
+                    rt::Rect r = it.world.apply(it.look.box);
+                    if (it.clip) r = r.intersected(*it.clip);
+                    r = r.intersected(rt::Rect::of(0, 0, 800, 480));
+                    if (r.empty) continue;
+                    const char* k[] = {"emoji", "text", "rect", "ellipse", "hit"};
+                    std::string key = k[int(it.look.kind)];
+                    if (it.glow) key += "+glow";
+                    if (it.look.stroke) key += "+stroke";
+                    if (it.alpha < 1) key += "+alpha";
+                    if ((it.look.fill & 0xff) == 0xff) key += "+opaque";
+                    area[key].first++;
+                    area[key].second += r.w * r.h / 384000.0;
+                }
+                for (auto& [k, v] : area) std::printf(" %s:%d/%.2f", k.c_str(), v.first, v.second);
+                std::printf("\n");
+                return;
+            }
             for (const auto& t : targets) {
                 const double ours = msPerFrame(frames, [&] {
                     rt::sdl::draw(t->ren, stage);

@@ -263,27 +263,47 @@ Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface, bool 
             SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
         }
+        t.bytes = std::size_t(t.w) * t.h * 4 * (keepSurface ? 2 : 1);
         if (keepSurface) t.surface = surface;
         else SDL_FreeSurface(surface);
     }
+    bytes_ += t.bytes;
     return &(cache_[key] = t);
 }
 
-const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w, int h) {
-    if (!software_ || w <= 0 || h <= 0 || (w == tex.w && h == tex.h) || w > 4 * tex.w ||
-        h > 4 * tex.h || !tex.surface)
-        return tex;
+const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w, int h, Colour tint) {
+    const Uint32 rgb = tint >> 8 & 0xffffff;
+    if (!software_ || w <= 0 || h <= 0 || w > 4 * tex.w || h > 4 * tex.h || !tex.surface) return tex;
+    if (w == tex.w && h == tex.h && rgb == 0xffffff) return tex;
     scaledKey_.assign(key);
     scaledKey_ += '@';
     scaledKey_ += std::to_string(w);
     scaledKey_ += 'x';
     scaledKey_ += std::to_string(h);
+    if (rgb != 0xffffff) {
+        char buf[12];
+        std::snprintf(buf, sizeof buf, "#%06x", rgb);
+        scaledKey_ += buf;
+    }
     Tex* scaled = find(scaledKey_);
     if (!scaled) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (s && SDL_SoftStretchLinear(tex.surface, nullptr, s, nullptr) != 0) {
+        if (s && w == tex.w && h == tex.h) {
+            SDL_SetSurfaceBlendMode(tex.surface, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(tex.surface, nullptr, s, nullptr);
+        } else if (s && SDL_SoftStretchLinear(tex.surface, nullptr, s, nullptr) != 0) {
             SDL_FreeSurface(s);
             s = nullptr;
+        }
+        if (s && rgb != 0xffffff) {  // the tint baked in: a tinted copy is slow on software renderers
+            const Uint32 tr = rgb >> 16, tg = rgb >> 8 & 0xff, tb = rgb & 0xff;
+            auto* px = static_cast<Uint32*>(s->pixels);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    Uint32& p = px[y * (s->pitch / 4) + x];
+                    p = (p & 0xff000000u) | ((p >> 16 & 0xff) * tr + 127) / 255 << 16 |
+                        ((p >> 8 & 0xff) * tg + 127) / 255 << 8 | ((p & 0xff) * tb + 127) / 255;
+                }
         }
         scaled = store(scaledKey_, s, false);
     }
@@ -291,24 +311,43 @@ const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w
 }
 
 void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Color mod) {
-    const Tex& use = sized(tex, key, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)));
-    if (&use != &tex) dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(use.w), float(use.h)};
+    const Colour tint = Colour(mod.r) << 24 | Colour(mod.g) << 16 | Colour(mod.b) << 8 | 0xff;
+    const Tex& use = sized(tex, key, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), tint);
+    if (&use != &tex) {
+        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(use.w), float(use.h)};
+        mod.r = mod.g = mod.b = 255;
+    }
     SDL_SetTextureColorMod(use.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(use.texture, mod.a);
     SDL_RenderCopyF(r_, use.texture, nullptr, &dst);
 }
 
-void Painter::evict() {
-    if (cache_.size() < 600) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.used + 250 < frame_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            if (it->second.surface) SDL_FreeSurface(it->second.surface);
-            it = cache_.erase(it);
-        } else {
-            ++it;
-        }
+void Painter::drop(const std::string& key) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.surface) SDL_FreeSurface(it->second.surface);
+    bytes_ -= it->second.bytes;
+    cache_.erase(it);
+}
+
+// Rasters not drawn for ten seconds go; past the budget the least recently drawn go first
+// (a shape that changes every frame leaves a raster per frame behind).
+void Painter::evict(std::size_t budget) {
+    const bool over = bytes_ > budget;
+    if (!over && frame_ % 25 != 0) return;
+    std::vector<std::pair<std::uint64_t, const std::string*>> old;
+    for (const auto& [key, t] : cache_)
+        if (t.used + 250 < frame_ || (over && t.used < frame_)) old.push_back({t.used, &key});
+    std::sort(old.begin(), old.end());
+    std::vector<std::string> gone;
+    std::size_t left = bytes_;
+    for (const auto& [used, key] : old) {
+        if (used + 250 >= frame_ && left <= budget * 3 / 4) break;
+        left -= cache_.at(*key).bytes;
+        gone.push_back(*key);
     }
+    for (const std::string& k : gone) drop(k);
 }
 
 const Painter::Tex* Painter::emoji(const std::string& glyph, bool flipH, bool flipV) {
@@ -438,9 +477,9 @@ void Painter::ring(const Shape& s, int corner, double d0, SDL_Color c0, double d
     }
 }
 
-void Painter::flush() {
+void Painter::flush(SDL_Renderer* target) {
     if (!index_.empty())
-        SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
+        SDL_RenderGeometry(target, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                            static_cast<int>(index_.size()));
     verts_.clear();
     index_.clear();
@@ -453,54 +492,93 @@ double glowAlpha(double d, double sigma, const GlowFilter& g) {
     double m = 0.5 * std::erfc(d / (sigma * std::sqrt(2.0)));
     return std::min(1.0, m * g.strength) * std::clamp(g.alpha, 0.0, 1.0);
 }
+
+// Straight alpha from the premultiplied colours blending into a transparent picture leaves.
+void unpremultiply(SDL_Surface* s) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32& p = px[y * (s->pitch / 4) + x];
+            const Uint32 a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            p = a << 24 | un(p >> 16 & 0xff) << 16 | un(p >> 8 & 0xff) << 8 | un(p & 0xff);
+        }
+}
+
+SDL_Color colourAt(const SDL_Surface* s, int x, int y) {
+    const Uint32 p = at(s, x, y);
+    return SDL_Color{Uint8(p >> 16), Uint8(p >> 8), Uint8(p), Uint8(p >> 24)};
+}
+
+bool sameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Pixels of a sliced raster's middle row or column as runs of one colour.
+std::vector<Painter::Tex::Run> runsOf(const SDL_Surface* s, int from, int to, bool column, int m) {
+    std::vector<Painter::Tex::Run> runs;
+    for (int i = from; i < to; ++i) {
+        SDL_Color c = column ? colourAt(s, i, m) : colourAt(s, m, i);
+        if (!runs.empty() && sameColour(runs.back().c, c)) ++runs.back().len;
+        else runs.push_back({i - from, 1, c});
+    }
+    return runs;
+}
+
+// The largest of a few rectangles centred in the raster whose pixels are all the opaque
+// colour at its centre (drawn as a fill instead of a blended copy); w 0 when none is.
+SDL_Rect uniformCore(const SDL_Surface* s, double hw, double hh) {
+    const SDL_Color c = colourAt(s, s->w / 2, s->h / 2);
+    if (c.a != 255) return {};
+    for (double k : {1.0, 0.8, 0.6, 0.4}) {
+        const int w = static_cast<int>(2 * hw * k) - 2, h = static_cast<int>(2 * hh * k) - 2;
+        if (w < 16 || h < 16) break;
+        SDL_Rect r{(s->w - w) / 2, (s->h - h) / 2, w, h};
+        bool ok = true;
+        for (int y = r.y; ok && y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                if (!sameColour(colourAt(s, x, y), c)) {
+                    ok = false;
+                    break;
+                }
+        if (ok) return r;
+    }
+    return {};
+}
 }  // namespace
 
-void Painter::drawShape(const DrawItem& it, const Transform& t) {
-    const Look& l = it.look;
-    Rect sr = t.apply(l.box);
-    Point c = sr.centre();
-    Shape s{c.x, c.y, sr.w / 2, sr.h / 2, 0, 0, l.kind == Look::Kind::Ellipse};
-    s.rx = std::min(l.radius * std::abs(t.sx), s.hw);
-    s.ry = std::min(l.radius * std::abs(t.sy), s.hh);
-
-    const std::optional<GlowFilter>& g = it.glow;
-    double sigma = 0, reach = 0;
-    if (g) {
-        double b = (g->blurX * view_.sx + g->blurY * view_.sy) / 2;
-        int q = std::clamp(g->quality, 1, 3);
-        sigma = std::sqrt(std::max(0.1, q * (b * b - 1) / 12));
-        reach = 3 * sigma;
-    }
-    const int corner = cornerSteps(s, reach);
+// The shape's soft-edged geometry (halo, fill, outline) as it looks at full opacity, in
+// output pixels: drawn once into a raster, then copied.
+void Painter::shapeGeometry(const Shape& s, const ShapeLook& sl) {
+    const int corner = cornerSteps(s, sl.reach);
+    const std::optional<GlowFilter>& g = sl.glow;
     auto halo = [&](bool inner) {
-        const SDL_Color gc = rgba(g->colour, it.alpha);
+        const SDL_Color gc = rgba(g->colour, 1);
         constexpr int rings = 8;
-        const double depth = inner ? std::min(reach, std::min(s.hw, s.hh)) : reach;
+        const double depth = inner ? std::min(sl.reach, std::min(s.hw, s.hh)) : sl.reach;
         for (int i = 0; i < rings; ++i) {
             double d0 = depth * i / rings, d1 = depth * (i + 1) / rings;
             SDL_Color c0 = gc, c1 = gc;
-            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d0, sigma, *g)));
-            c1.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d1, sigma, *g)));
+            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d0, sl.sigma, *g)));
+            c1.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(d1, sl.sigma, *g)));
             if (inner) ring(s, corner, -d0, c0, -d1, c1);
             else ring(s, corner, d0, c0, d1, c1);
         }
         if (!inner && !g->knockout) {  // the blurred ink under the object itself
             SDL_Color c0 = gc;
-            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(0, sigma, *g)));
+            c0.a = static_cast<Uint8>(std::lround(gc.a * glowAlpha(0, sl.sigma, *g)));
             fan(s, corner, 0, c0);
         }
     };
-
     if (g && !g->inner) halo(false);
     if (!(g && g->knockout)) {
-        const SDL_Color fill = rgba(l.fill, it.alpha);
+        const SDL_Color fill = rgba(sl.fill, 1);
         if (fill.a > 0) {
             fan(s, corner, -0.5, fill);
             ring(s, corner, -0.5, fill, 0.5, clear(fill));
         }
-        if (l.stroke != 0 && l.strokeWidth > 0) {
-            const double w = l.strokeWidth * (std::abs(t.sx) + std::abs(t.sy)) / 2;
-            SDL_Color sc = rgba(l.stroke, it.alpha * std::min(1.0, w));
+        if (sl.stroke != 0 && sl.strokeWidth > 0) {
+            const double w = sl.strokeWidth;
+            SDL_Color sc = rgba(sl.stroke, std::min(1.0, w));
             const double half = std::max(w / 2, 0.5);
             ring(s, corner, -half - 0.5, clear(sc), -half + 0.5, sc);
             ring(s, corner, -half + 0.5, sc, half - 0.5, sc);
@@ -508,7 +586,172 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
         }
     }
     if (g && g->inner) halo(true);
-    flush();
+}
+
+// A rounded rectangle at least 2k+1 pixels across is kept as a small raster of its corners
+// and one middle row and column (`k` the corners' reach into the box), whatever its size:
+// the straight edges are rows and columns of one colour each, the middle a single colour.
+// Other shapes are rastered whole at their size. Either way the raster is made once per look.
+const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
+    const double inward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
+                                    sl.glow && sl.glow->inner ? sl.reach : 0.0});
+    const int k = static_cast<int>(std::ceil(std::max(sl.rx, sl.ry) + inward)) + 2;
+    const bool sliced = !sl.ellipse && w >= 2 * k + 1 && h >= 2 * k + 1;
+    const double outward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
+                                     sl.glow && !sl.glow->inner ? sl.reach : 0.0});
+    const int pad = static_cast<int>(std::ceil(outward)) + 1;
+    const int bw = sliced ? 2 * k + 1 : w, bh = sliced ? 2 * k + 1 : h;
+
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "S%d|%.2f,%.2f|%08x|%08x,%.2f", sl.ellipse ? 1 : 0, sl.rx, sl.ry, sl.fill,
+                  sl.stroke, sl.strokeWidth);
+    key_.assign(buf);
+    if (sl.glow) {
+        const GlowFilter& g = *sl.glow;
+        std::snprintf(buf, sizeof buf, "|G%08x,%.3f,%.3f,%.3f,%.3f,%d%d", g.colour, g.alpha, sl.sigma, sl.reach,
+                      g.strength, g.inner ? 1 : 0, g.knockout ? 1 : 0);
+        key_ += buf;
+    }
+    if (!sliced) {
+        key_ += '@';
+        key_ += std::to_string(w);
+        key_ += 'x';
+        key_ += std::to_string(h);
+    }
+    if (Tex* t = find(key_)) return t->texture ? t : nullptr;
+
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bw + 2 * pad, bh + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* scratch = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!scratch) {
+        if (s) SDL_FreeSurface(s);
+        store(key_, nullptr);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    const Shape shape{pad + bw / 2.0, pad + bh / 2.0, bw / 2.0, bh / 2.0, std::min(sl.rx, bw / 2.0),
+                      std::min(sl.ry, bh / 2.0), sl.ellipse};
+    shapeGeometry(shape, sl);
+    flush(scratch);
+    SDL_RenderFlush(scratch);
+    SDL_DestroyRenderer(scratch);
+    unpremultiply(s);
+
+    Tex extra;
+    extra.pad = pad;
+    if (sliced) {
+        const int m = pad + k;
+        extra.k = k;
+        extra.bands[0] = runsOf(s, 0, m, false, m);
+        extra.bands[1] = runsOf(s, m + 1, s->h, false, m);
+        extra.bands[2] = runsOf(s, 0, m, true, m);
+        extra.bands[3] = runsOf(s, m + 1, s->w, true, m);
+        extra.middle = colourAt(s, m, m);
+    } else {
+        extra.core = uniformCore(s, sl.ellipse ? bw / (2 * std::sqrt(2.0)) : bw / 2.0 - k,
+                                 sl.ellipse ? bh / (2 * std::sqrt(2.0)) : bh / 2.0 - k);
+        if (extra.core.w > 0) extra.middle = colourAt(s, s->w / 2, s->h / 2);
+    }
+    const std::string key = key_;
+    Tex* t = store(key, s, false);
+    t->pad = extra.pad;
+    t->k = extra.k;
+    for (int i = 0; i < 4; ++i) t->bands[i] = std::move(extra.bands[i]);
+    t->middle = extra.middle;
+    t->core = extra.core;
+    key_ = key;
+    return t->texture ? t : nullptr;
+}
+
+void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
+    if (r.w <= 0 || r.h <= 0) return;
+    const auto a = static_cast<Uint8>(std::lround(c.a * alpha));
+    if (a == 0) return;
+    if (software_ && a < 255 && r.w * r.h >= 4096) {
+        // A see-through fill blends pixel by pixel on software renderers; an opaque picture
+        // of its colour copied at that opacity takes a fraction of the time.
+        char key[16];
+        std::snprintf(key, sizeof key, "P%02x%02x%02x", c.r, c.g, c.b);
+        Tex* p = find(key);
+        if (!p || p->w < r.w || p->h < r.h) {
+            const int w = std::max(r.w, p ? p->w : 0), h = std::max(r.h, p ? p->h : 0);
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+            if (s) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+            if (p) drop(key);
+            p = store(key, s, false);
+        }
+        if (p->texture) {
+            SDL_SetTextureAlphaMod(p->texture, a);
+            const SDL_Rect src{0, 0, r.w, r.h};
+            SDL_RenderCopy(r_, p->texture, &src, &r);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, a);
+    SDL_RenderFillRect(r_, &r);
+}
+
+void Painter::copy(const Tex& t, const SDL_Rect& src, int x, int y) {
+    if (src.w <= 0 || src.h <= 0) return;
+    const SDL_Rect dst{x, y, src.w, src.h};
+    SDL_RenderCopy(r_, t.texture, &src, &dst);
+}
+
+void Painter::drawShape(const DrawItem& it, const Transform& t) {
+    const Look& l = it.look;
+    const Rect sr = t.apply(l.box);
+    // Edges on whole pixels, so that one raster serves the shape wherever it stands.
+    const int x0 = static_cast<int>(std::lround(sr.x)), y0 = static_cast<int>(std::lround(sr.y));
+    const int w = static_cast<int>(std::lround(sr.right())) - x0, h = static_cast<int>(std::lround(sr.bottom())) - y0;
+    if (w <= 0 || h <= 0) return;
+
+    ShapeLook sl;
+    sl.ellipse = l.kind == Look::Kind::Ellipse;
+    sl.rx = std::round(std::min(l.radius * std::abs(t.sx), w / 2.0) * 4) / 4;
+    sl.ry = std::round(std::min(l.radius * std::abs(t.sy), h / 2.0) * 4) / 4;
+    sl.fill = l.fill;
+    if (l.stroke != 0 && l.strokeWidth > 0) {
+        sl.stroke = l.stroke;
+        sl.strokeWidth = std::round(l.strokeWidth * (std::abs(t.sx) + std::abs(t.sy)) / 2 * 4) / 4;
+    }
+    if (it.glow) {
+        const GlowFilter& g = *it.glow;
+        const double b = (g.blurX * view_.sx + g.blurY * view_.sy) / 2;
+        const int q = std::clamp(g.quality, 1, 3);
+        sl.glow = g;
+        sl.sigma = std::sqrt(std::max(0.1, q * (b * b - 1) / 12));
+        sl.reach = 3 * sl.sigma;
+    }
+    if ((sl.fill & 0xff) == 0 && !sl.stroke && !sl.glow) return;
+    const Tex* r = shapeRaster(sl, w, h);
+    if (!r) return;
+    SDL_SetTextureAlphaMod(r->texture, static_cast<Uint8>(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 255)));
+    const int p = r->pad;
+    if (r->k >= 0) {  // corners copied, edges and middle filled
+        const int k = r->k, m = p + k, x1 = x0 + w, y1 = y0 + h;
+        copy(*r, {0, 0, m, m}, x0 - p, y0 - p);
+        copy(*r, {m + 1, 0, m, m}, x1 - k, y0 - p);
+        copy(*r, {0, m + 1, m, m}, x0 - p, y1 - k);
+        copy(*r, {m + 1, m + 1, m, m}, x1 - k, y1 - k);
+        for (const Tex::Run& run : r->bands[0]) fill({x0 + k, y0 - p + run.from, w - 2 * k, run.len}, run.c, it.alpha);
+        for (const Tex::Run& run : r->bands[1]) fill({x0 + k, y1 - k + run.from, w - 2 * k, run.len}, run.c, it.alpha);
+        for (const Tex::Run& run : r->bands[2]) fill({x0 - p + run.from, y0 + k, run.len, h - 2 * k}, run.c, it.alpha);
+        for (const Tex::Run& run : r->bands[3]) fill({x1 - k + run.from, y0 + k, run.len, h - 2 * k}, run.c, it.alpha);
+        fill({x0 + k, y0 + k, w - 2 * k, h - 2 * k}, r->middle, it.alpha);
+        return;
+    }
+    const int ox = x0 - p, oy = y0 - p;
+    const SDL_Rect c = r->core;
+    if (c.w <= 0) {
+        copy(*r, {0, 0, r->w, r->h}, ox, oy);
+        return;
+    }
+    // The uniform middle as a fill, the rest (rim and edges) as copies around it.
+    copy(*r, {0, 0, r->w, c.y}, ox, oy);
+    copy(*r, {0, c.y + c.h, r->w, r->h - c.y - c.h}, ox, oy + c.y + c.h);
+    copy(*r, {0, c.y, c.x, c.h}, ox, oy + c.y);
+    copy(*r, {c.x + c.w, c.y, r->w - c.x - c.w, c.h}, ox + c.x + c.w, oy + c.y);
+    fill({ox + c.x, oy + c.y, c.w, c.h}, r->middle, it.alpha);
 }
 
 void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,
@@ -580,9 +823,9 @@ void Painter::drawItems(const std::vector<DrawItem>& items) {
 
 bool Painter::drawStage(Stage& stage, bool always) {
     ++frame_;
-    if (frame_ % 250 == 0) evict();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
+    evict(std::max<std::size_t>(std::size_t(32) << 20, std::size_t(w) * h * 4 * 16));
     const bool resized = w / kStageWidth != view_.sx || h / kStageHeight != view_.sy;
     view_.sx = w / kStageWidth;
     view_.sy = h / kStageHeight;

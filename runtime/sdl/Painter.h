@@ -44,12 +44,25 @@ public:
     bool drawStage(Stage& stage, bool always = true);
     void drawItems(const std::vector<DrawItem>& items);
     std::size_t cachedTextures() const { return cache_.size(); }
+    std::size_t cachedBytes() const { return bytes_; }
 
     struct Tex {
         SDL_Surface* surface = nullptr;  // kept to derive glow halos from
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t used = 0;
+        std::size_t bytes = 0;
+        // Shapes: the margin around the box (halo, soft edge); for sliced rectangles the
+        // corners' reach into the box and their edge rows and columns (top, bottom, left,
+        // right) as runs of one colour; else a uniform opaque core drawn as a fill.
+        struct Run {
+            int from, len;
+            SDL_Color c;
+        };
+        int pad = 0, k = -1;
+        std::vector<Run> bands[4];
+        SDL_Color middle{};
+        SDL_Rect core{};
     };
     // Cached rasters (nullptr when the font is missing or the text is empty).
     const Tex* emoji(const std::string& glyph, bool flipH, bool flipV);
@@ -57,14 +70,29 @@ public:
     const std::string& lastKey() const { return key_; }  // the key of the raster just looked up
     // `tex` (cached under `key`) as the raster a copy to w by h pixels uses: itself, or on
     // software renderers a copy pre-scaled to that size.
-    const Tex& sized(const Tex& tex, const std::string& key, int w, int h);
+    // A tint other than white is baked into that copy on software renderers, where a tinted
+    // copy is several times slower than a plain one.
+    const Tex& sized(const Tex& tex, const std::string& key, int w, int h, Colour tint = 0xffffffff);
 
 private:
     struct View {
         double sx = 1, sy = 1;
     };
+    // A shape's look in output pixels, the key of its raster.
+    struct ShapeLook {
+        bool ellipse = false;
+        double rx = 0, ry = 0;
+        Colour fill = 0, stroke = 0;
+        double strokeWidth = 0;
+        std::optional<GlowFilter> glow;
+        double sigma = 0, reach = 0;
+    };
     void setClip(const std::optional<Rect>& clip);
     void drawShape(const DrawItem& it, const Transform& t);
+    void shapeGeometry(const Shape& s, const ShapeLook& sl);
+    const Tex* shapeRaster(const ShapeLook& sl, int w, int h);
+    void fill(const SDL_Rect& r, SDL_Color c, double alpha);
+    void copy(const Tex& t, const SDL_Rect& src, int x, int y);
     void drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,
                      Colour tint);
     const Tex* glowOf(const Tex& base, std::string& key, const GlowFilter& g,
@@ -74,16 +102,18 @@ private:
     void blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Color mod);
     Tex* find(const std::string& key);
     Tex* store(const std::string& key, SDL_Surface* surface, bool keepSurface = true);
-    void evict();
+    void evict(std::size_t budget);
+    void drop(const std::string& key);
 
     // geometry batch
     void ring(const Shape& s, int corner, double d0, SDL_Color c0, double d1, SDL_Color c1);
     void fan(const Shape& s, int corner, double d, SDL_Color c);
-    void flush();
+    void flush(SDL_Renderer* target);
 
     SDL_Renderer* r_;
     View view_;
     std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;  // pixels held by the cache
     std::unordered_map<std::string, Tex> cache_;
     std::vector<DrawItem> items_, shown_;  // this frame's draw list, the last one drawn
     std::vector<SDL_Vertex> verts_;
