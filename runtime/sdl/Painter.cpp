@@ -314,7 +314,9 @@ void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Co
     const Colour tint = Colour(mod.r) << 24 | Colour(mod.g) << 16 | Colour(mod.b) << 8 | 0xff;
     const Tex& use = sized(tex, key, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), tint);
     if (&use != &tex) {
-        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), float(use.w), float(use.h)};
+        // A tinted copy at the same size lands where the raster itself would have.
+        if (use.w != tex.w || use.h != tex.h) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+        dst.w = float(use.w), dst.h = float(use.h);
         mod.r = mod.g = mod.b = 255;
     }
     SDL_SetTextureColorMod(use.texture, mod.r, mod.g, mod.b);
