@@ -177,17 +177,11 @@ bool sameGlow(const std::optional<GlowFilter>& a, const std::optional<GlowFilter
            a->knockout == b->knockout;
 }
 
-// The two draw lists would put the same pixels on the screen.
-bool sameItems(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const DrawItem &x = a[i], &y = b[i];
-        if (x.alpha != y.alpha || x.world.tx != y.world.tx || x.world.ty != y.world.ty ||
-            x.world.sx != y.world.sx || x.world.sy != y.world.sy || !sameLook(x.look, y.look) ||
-            !sameRect(x.clip, y.clip) || !sameGlow(x.glow, y.glow))
-            return false;
-    }
-    return true;
+// The two items put the same pixels on the screen.
+bool sameItem(const DrawItem& x, const DrawItem& y) {
+    return x.alpha == y.alpha && x.world.tx == y.world.tx && x.world.ty == y.world.ty && x.world.sx == y.world.sx &&
+           x.world.sy == y.world.sy && sameLook(x.look, y.look) && sameRect(x.clip, y.clip) &&
+           sameGlow(x.glow, y.glow);
 }
 
 std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>>& painters() {
@@ -436,16 +430,20 @@ const Painter::Tex* Painter::glowOf(const Tex& base, std::string& key, const Glo
 }
 
 void Painter::setClip(const std::optional<Rect>& clip) {
-    if (!clip) {
+    if (!clip && !dirty_) {
         if (clipped_) SDL_RenderSetClipRect(r_, nullptr);
         clipped_ = false;
         return;
     }
-    int x0 = static_cast<int>(std::floor(clip->x * view_.sx));
-    int y0 = static_cast<int>(std::floor(clip->y * view_.sy));
-    int x1 = static_cast<int>(std::ceil(clip->right() * view_.sx));
-    int y1 = static_cast<int>(std::ceil(clip->bottom() * view_.sy));
-    SDL_Rect rc{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect rc = dirty_ ? *dirty_ : SDL_Rect{0, 0, 1 << 20, 1 << 20};
+    if (clip) {
+        int x0 = static_cast<int>(std::floor(clip->x * view_.sx));
+        int y0 = static_cast<int>(std::floor(clip->y * view_.sy));
+        int x1 = static_cast<int>(std::ceil(clip->right() * view_.sx));
+        int y1 = static_cast<int>(std::ceil(clip->bottom() * view_.sy));
+        const SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (!SDL_IntersectRect(&rc, &c, &rc)) rc = SDL_Rect{0, 0, 0, 0};
+    }
     if (clipped_ && rc.x == clip_.x && rc.y == clip_.y && rc.w == clip_.w && rc.h == clip_.h) return;
     SDL_RenderSetClipRect(r_, &rc);
     clip_ = rc;
@@ -598,11 +596,11 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
     const double inward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
                                     sl.glow && sl.glow->inner ? sl.reach : 0.0});
     const int k = static_cast<int>(std::ceil(std::max(sl.rx, sl.ry) + inward)) + 2;
-    const bool sliced = !sl.ellipse && w >= 2 * k + 1 && h >= 2 * k + 1;
+    const bool slicedX = !sl.ellipse && w >= 2 * k + 1, slicedY = !sl.ellipse && h >= 2 * k + 1;
     const double outward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
                                      sl.glow && !sl.glow->inner ? sl.reach : 0.0});
     const int pad = static_cast<int>(std::ceil(outward)) + 1;
-    const int bw = sliced ? 2 * k + 1 : w, bh = sliced ? 2 * k + 1 : h;
+    const int bw = slicedX ? 2 * k + 1 : w, bh = slicedY ? 2 * k + 1 : h;
 
     char buf[200];
     std::snprintf(buf, sizeof buf, "S%d|%.2f,%.2f|%08x|%08x,%.2f", sl.ellipse ? 1 : 0, sl.rx, sl.ry, sl.fill,
@@ -614,12 +612,10 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
                       g.strength, g.inner ? 1 : 0, g.knockout ? 1 : 0);
         key_ += buf;
     }
-    if (!sliced) {
-        key_ += '@';
-        key_ += std::to_string(w);
-        key_ += 'x';
-        key_ += std::to_string(h);
-    }
+    key_ += '@';
+    key_ += slicedX ? "s" : std::to_string(w);
+    key_ += 'x';
+    key_ += slicedY ? "s" : std::to_string(h);
     if (Tex* t = find(key_)) return t->texture ? t : nullptr;
 
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, bw + 2 * pad, bh + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -640,15 +636,13 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
 
     Tex extra;
     extra.pad = pad;
-    if (sliced) {
-        const int m = pad + k;
-        extra.k = k;
-        extra.bands[0] = runsOf(s, 0, m, false, m);
-        extra.bands[1] = runsOf(s, m + 1, s->h, false, m);
-        extra.bands[2] = runsOf(s, 0, m, true, m);
-        extra.bands[3] = runsOf(s, m + 1, s->w, true, m);
-        extra.middle = colourAt(s, m, m);
-    } else {
+    extra.kx = slicedX ? k : -1;
+    extra.ky = slicedY ? k : -1;
+    if (slicedX) extra.runs[0] = runsOf(s, 0, s->h, false, pad + k);
+    if (slicedY) extra.runs[1] = runsOf(s, 0, s->w, true, pad + k);
+    if (slicedX && slicedY) {
+        extra.middle = colourAt(s, pad + k, pad + k);
+    } else if (!slicedX && !slicedY) {
         extra.core = uniformCore(s, sl.ellipse ? bw / (2 * std::sqrt(2.0)) : bw / 2.0 - k,
                                  sl.ellipse ? bh / (2 * std::sqrt(2.0)) : bh / 2.0 - k);
         if (extra.core.w > 0) extra.middle = colourAt(s, s->w / 2, s->h / 2);
@@ -656,8 +650,10 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
     const std::string key = key_;
     Tex* t = store(key, s, false);
     t->pad = extra.pad;
-    t->k = extra.k;
-    for (int i = 0; i < 4; ++i) t->bands[i] = std::move(extra.bands[i]);
+    t->kx = extra.kx;
+    t->ky = extra.ky;
+    t->runs[0] = std::move(extra.runs[0]);
+    t->runs[1] = std::move(extra.runs[1]);
     t->middle = extra.middle;
     t->core = extra.core;
     key_ = key;
@@ -729,17 +725,40 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
     if (!r) return;
     SDL_SetTextureAlphaMod(r->texture, static_cast<Uint8>(std::lround(std::clamp(it.alpha, 0.0, 1.0) * 255)));
     const int p = r->pad;
-    if (r->k >= 0) {  // corners copied, edges and middle filled
-        const int k = r->k, m = p + k, x1 = x0 + w, y1 = y0 + h;
-        copy(*r, {0, 0, m, m}, x0 - p, y0 - p);
-        copy(*r, {m + 1, 0, m, m}, x1 - k, y0 - p);
-        copy(*r, {0, m + 1, m, m}, x0 - p, y1 - k);
-        copy(*r, {m + 1, m + 1, m, m}, x1 - k, y1 - k);
-        for (const Tex::Run& run : r->bands[0]) fill({x0 + k, y0 - p + run.from, w - 2 * k, run.len}, run.c, it.alpha);
-        for (const Tex::Run& run : r->bands[1]) fill({x0 + k, y1 - k + run.from, w - 2 * k, run.len}, run.c, it.alpha);
-        for (const Tex::Run& run : r->bands[2]) fill({x0 - p + run.from, y0 + k, run.len, h - 2 * k}, run.c, it.alpha);
-        for (const Tex::Run& run : r->bands[3]) fill({x1 - k + run.from, y0 + k, run.len, h - 2 * k}, run.c, it.alpha);
-        fill({x0 + k, y0 + k, w - 2 * k, h - 2 * k}, r->middle, it.alpha);
+    if (r->kx >= 0 || r->ky >= 0) {
+        // Along a sliced axis: the raster's near part, its middle line stretched over the
+        // box, its far part. A cell that is middle on one axis is rows (or columns) of one
+        // colour each, filled; middle on both, the fill colour; else a copy.
+        struct Span {
+            int src, len, dst, dstLen;
+            bool middle;
+        };
+        auto spans = [p](int k, int from, int size, int rasterSize) {
+            std::vector<Span> v;
+            if (k < 0) return std::vector<Span>{{0, rasterSize, from - p, rasterSize, false}};
+            const int m = p + k;
+            v.push_back({0, m, from - p, m, false});
+            v.push_back({m, 1, from + k, size - 2 * k, true});
+            v.push_back({m + 1, m, from + size - k, m, false});
+            return v;
+        };
+        for (const Span& ys : spans(r->ky, y0, h, r->h))
+            for (const Span& xs : spans(r->kx, x0, w, r->w)) {
+                if (xs.middle && ys.middle) {
+                    fill({xs.dst, ys.dst, xs.dstLen, ys.dstLen}, r->middle, it.alpha);
+                } else if (xs.middle || ys.middle) {
+                    const Span& along = xs.middle ? ys : xs;  // the axis the runs go down
+                    for (const Tex::Run& run : r->runs[xs.middle ? 0 : 1]) {
+                        const int a = std::max(run.from, along.src), b = std::min(run.from + run.len, along.src + along.len);
+                        if (a >= b) continue;
+                        const int at = along.dst + a - along.src;
+                        fill(xs.middle ? SDL_Rect{xs.dst, at, xs.dstLen, b - a} : SDL_Rect{at, ys.dst, b - a, ys.dstLen},
+                             run.c, it.alpha);
+                    }
+                } else {
+                    copy(*r, {xs.src, ys.src, xs.len, ys.len}, xs.dst, ys.dst);
+                }
+            }
         return;
     }
     const int ox = x0 - p, oy = y0 - p;
@@ -777,6 +796,12 @@ void Painter::drawItems(const std::vector<DrawItem>& items) {
     for (const DrawItem& it : items) {
         if (it.alpha <= 0) continue;
         if (it.clip && it.clip->empty) continue;  // clipped away entirely
+        if (dirty_) {  // only what reaches the part being redrawn
+            const Rect r = reachOf(it);
+            if (r.empty || r.right() * view_.sx < dirty_->x || r.x * view_.sx > dirty_->x + dirty_->w ||
+                r.bottom() * view_.sy < dirty_->y || r.y * view_.sy > dirty_->y + dirty_->h)
+                continue;
+        }
         setClip(it.clip);
         const Look& l = it.look;
         const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx,
@@ -823,6 +848,16 @@ void Painter::drawItems(const std::vector<DrawItem>& items) {
     }
 }
 
+// The stage box an item can put pixels in: its look, its outline and halo, within its clip.
+Rect Painter::reachOf(const DrawItem& it) const {
+    Rect r = it.world.apply(it.look.box);
+    if (r.empty) return r;
+    double m = 2 / std::min(view_.sx, view_.sy) + it.look.strokeWidth * std::abs(it.world.sx);
+    if (it.glow) m += 2 * std::max(it.glow->blurX, it.glow->blurY) + 4;
+    r = Rect::of(r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m);
+    return it.clip ? r.intersected(*it.clip) : r;
+}
+
 bool Painter::drawStage(Stage& stage, bool always) {
     ++frame_;
     int w = 0, h = 0;
@@ -833,12 +868,31 @@ bool Painter::drawStage(Stage& stage, bool always) {
     view_.sy = h / kStageHeight;
     items_.clear();
     collectDrawItems(stage, items_);
-    if (!always && !resized && sameItems(items_, shown_)) return false;
+    dirty_.reset();
+    if (!always && !resized && items_.size() == shown_.size()) {
+        // Where the two frames differ; a software renderer keeps the rest of its picture.
+        Rect d;
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            if (!sameItem(items_[i], shown_[i])) d = d.united(reachOf(items_[i])).united(reachOf(shown_[i]));
+        if (d.empty) return false;
+        const int x0 = std::max(0, static_cast<int>(std::floor(d.x * view_.sx)) - 1);
+        const int y0 = std::max(0, static_cast<int>(std::floor(d.y * view_.sy)) - 1);
+        const int x1 = std::min(w, static_cast<int>(std::ceil(d.right() * view_.sx)) + 1);
+        const int y1 = std::min(h, static_cast<int>(std::ceil(d.bottom() * view_.sy)) + 1);
+        if (x1 <= x0 || y1 <= y0) return false;
+        if (software_ && (x1 - x0) * (y1 - y0) < w * h / 2) dirty_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
     SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
-    SDL_RenderClear(r_);
+    if (dirty_) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, &*dirty_);
+    } else {
+        SDL_RenderClear(r_);
+    }
     drawItems(items_);
+    dirty_.reset();
     setClip(std::nullopt);
     std::swap(items_, shown_);
     return true;

@@ -40,7 +40,9 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     // Clears to the stage's white and draws the whole stage over the renderer's output.
-    // Unless `always`, a frame that would look like the last one drawn is skipped: false.
+    // Unless `always`, a frame that would look like the last one drawn is skipped (false),
+    // and on software renderers, which keep their picture, only the part that changed is
+    // drawn again.
     bool drawStage(Stage& stage, bool always = true);
     void drawItems(const std::vector<DrawItem>& items);
     std::size_t cachedTextures() const { return cache_.size(); }
@@ -52,15 +54,16 @@ public:
         int w = 0, h = 0;
         std::uint64_t used = 0;
         std::size_t bytes = 0;
-        // Shapes: the margin around the box (halo, soft edge); for sliced rectangles the
-        // corners' reach into the box and their edge rows and columns (top, bottom, left,
-        // right) as runs of one colour; else a uniform opaque core drawn as a fill.
+        // Shapes: the margin around the box (halo, soft edge). A rectangle long enough on an
+        // axis is sliced on it: `kx`/`ky` is how far its corners reach into the box (-1 not
+        // sliced), runs[0] the rows down the raster's middle column and runs[1] the columns
+        // along its middle row, as runs of one colour. Unsliced: a uniform opaque core.
         struct Run {
             int from, len;
             SDL_Color c;
         };
-        int pad = 0, k = -1;
-        std::vector<Run> bands[4];
+        int pad = 0, kx = -1, ky = -1;
+        std::vector<Run> runs[2];
         SDL_Color middle{};
         SDL_Rect core{};
     };
@@ -88,6 +91,7 @@ private:
         double sigma = 0, reach = 0;
     };
     void setClip(const std::optional<Rect>& clip);
+    Rect reachOf(const DrawItem& it) const;
     void drawShape(const DrawItem& it, const Transform& t);
     void shapeGeometry(const Shape& s, const ShapeLook& sl);
     const Tex* shapeRaster(const ShapeLook& sl, int w, int h);
@@ -122,6 +126,7 @@ private:
     std::string key_, scaledKey_;
     bool software_ = false;
     bool clipped_ = false;
+    std::optional<SDL_Rect> dirty_;  // the part of the output being drawn again
     SDL_Rect clip_{};
 };
 

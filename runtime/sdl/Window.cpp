@@ -2,8 +2,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +51,40 @@ struct CursorState {
         if (hand) SDL_FreeCursor(hand);
     }
 };
+// True when the accelerated renderer draws with a graphics card. Asked in a child process,
+// so that a software OpenGL never loads into ours. SDL_RENDER_DRIVER, when set, decides.
+bool graphicsCard() {
+    if (const char* d = SDL_GetHint(SDL_HINT_RENDER_DRIVER); d && *d) return std::strcmp(d, "software") != 0;
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (const char* v = SDL_GetHint(SDL_HINT_VIDEODRIVER); v && (!std::strcmp(v, "dummy") || !std::strcmp(v, "offscreen")))
+        return false;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        int code = 1;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+            if (w && SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) {
+                using GetString = const unsigned char* (*)(unsigned);
+                auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+                const auto* name = get ? reinterpret_cast<const char*>(get(0x1F01)) : nullptr;  // GL_RENDERER
+                if (name && !std::strstr(name, "llvmpipe") && !std::strstr(name, "softpipe") &&
+                    !std::strstr(name, "Software"))
+                    code = 0;
+            }
+        }
+        _exit(code);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#else
+    return true;
+#endif
+}
+
 // A piloted pointer input as the mouse events a real mouse would send the window.
 void pushMouse(SDL_Window* win, const PointerInput& p, int w, int h) {
     SDL_Event e{};
@@ -65,14 +107,25 @@ void pushMouse(SDL_Window* win, const PointerInput& p, int w, int h) {
     SDL_PushEvent(&e);
 }
 
-// Work time of each frame (input, game, drawing) and the time between frame starts.
+// Work time of each frame (input, game, drawing; on the clock and in this thread's CPU
+// time, which a busy machine does not stretch) and the time between frame starts.
 struct FrameStats {
-    std::vector<double> work, gaps;
+    std::vector<double> work, cpu, gaps;
     Uint64 lastBegin = 0;
-    void add(Uint64 begin, Uint64 end, Uint64 freq) {
-        work.push_back(double(end - begin) * 1000 / freq);
-        if (lastBegin) gaps.push_back(double(begin - lastBegin) * 1000 / freq);
-        lastBegin = begin;
+    double cpuBegin = 0;
+    static double threadMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    void begin(Uint64 now, Uint64 freq) {
+        if (lastBegin) gaps.push_back(double(now - lastBegin) * 1000 / freq);
+        lastBegin = now;
+        cpuBegin = threadMs();
+    }
+    void end(Uint64 now, Uint64 freq) {
+        work.push_back(double(now - lastBegin) * 1000 / freq);
+        cpu.push_back(threadMs() - cpuBegin);
     }
     static double pct(std::vector<double> v, double q) {
         if (v.empty()) return 0;
@@ -81,13 +134,20 @@ struct FrameStats {
     }
     void print() const {
         double sum = 0;
-        for (double w : work) sum += w;
+        for (double c : cpu) sum += c;
         const auto late = std::count_if(gaps.begin(), gaps.end(), [](double g) { return g > 80; });
         std::fprintf(stderr,
-                     "frames %zu: work mean %.2f ms, p50 %.2f, p99 %.2f, max %.2f; "
-                     "between frames p99 %.1f ms, max %.1f, over 80 ms: %ld\n",
-                     work.size(), work.empty() ? 0 : sum / work.size(), pct(work, 0.5), pct(work, 0.99),
-                     pct(work, 1), pct(gaps, 0.99), pct(gaps, 1), static_cast<long>(late));
+                     "frames %zu: work (CPU) mean %.2f ms, p50 %.2f, p99 %.2f, max %.2f; on the clock p99 %.2f, "
+                     "max %.2f; between frames p99 %.1f ms, max %.1f, over 80 ms: %ld\n",
+                     cpu.size(), cpu.empty() ? 0 : sum / cpu.size(), pct(cpu, 0.5), pct(cpu, 0.99), pct(cpu, 1),
+                     pct(work, 0.99), pct(work, 1), pct(gaps, 0.99), pct(gaps, 1), static_cast<long>(late));
+        std::vector<std::size_t> order(work.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return work[a] > work[b]; });
+        std::fprintf(stderr, "longest frames (number: clock/CPU ms):");
+        for (std::size_t i = 0; i < std::min<std::size_t>(8, order.size()); ++i)
+            std::fprintf(stderr, " %zu: %.1f/%.1f", order[i] + 1, work[order[i]], cpu[order[i]]);
+        std::fprintf(stderr, "\n");
     }
 };
 }  // namespace
@@ -107,6 +167,11 @@ int runWindow(const Options& options, std::function<void()> boot) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Our frames are texture copies: without a graphics card SDL's software renderer draws
+    // them for less than a software OpenGL, which also holds tens of megabytes and a thread
+    // per core. The window's own picture then goes straight to the display too.
+    const bool software = !graphicsCard();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start video: %s\n", SDL_GetError());
         return 1;
@@ -120,7 +185,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return 1;
     }
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* ren = software ? nullptr : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
         std::fprintf(stderr, "window: no renderer: %s\n", SDL_GetError());
@@ -168,7 +233,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
     int result = 0;
     bool running = true;
     while (running) {
-        const Uint64 begin = SDL_GetPerformanceCounter();
+        stats.begin(SDL_GetPerformanceCounter(), freq);
         if (options.pilot) {
             piloted.clear();
             if (auto rc = options.pilot(piloted)) {
@@ -200,7 +265,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
         if (!running) break;
         rt::stage().runFrame();
         const Uint64 now = SDL_GetPerformanceCounter();
-        stats.add(begin, now, freq);
+        stats.end(now, freq);
 
         // Sleep to the next frame's deadline; far behind (a modal box) means start afresh.
         next += period;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "runtime/Stage.h"
+#include "runtime/sdl/Painter.h"
 #include "runtime/sdl/Sdl.h"
 
 namespace {
@@ -184,6 +185,70 @@ TEST_F(DrawTest, GlowingEmojiHasAGreenHaloAndASnapshotCopiesItsSource) {
     EXPECT_EQ(copied.r, 255);
     EXPECT_EQ(copied.g, 0);
     EXPECT_EQ(pic.ink(440, 0, 800, 205), 0);
+}
+
+TEST_F(DrawTest, SteadyFramesMakeNoRastersAndShapesThatChangeEveryFrameStayInTheBudget) {
+    rt::Stage& st = rt::stage();
+    st.addChild(object(100, 80, {Look::rect(120, 80, 0xff0000ff, 12).outline(0x0000ffff, 3)}));
+    st.addChild(object(300, 80, {Look::ellipse(140, 80, 0x0000ffff)}));
+    auto glowing = object(500, 80, {Look::rect(100, 60, 0xffff00ff, 10)});
+    glowing->filters.push_back(rt::GlowFilter{0x00ff00ff, 1, 10, 10, 3, 3, false, false});
+    st.addChild(glowing);
+    st.addChild(object(700, 250, {Look::label("Hello", 30, 0x000000ff, 180, 50)}));
+    st.addChild(object(100, 240, {Look::emoji("\U0001F34E", 100)}));
+    auto bar = object(400, 400, {Look::rect(40, 24, 0x40c040ff, 12)});
+    st.addChild(bar);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(ren, nullptr);
+    rt::sdl::Painter& painter = rt::sdl::painterFor(ren);
+    EXPECT_TRUE(painter.drawStage(st, false));
+    const std::size_t rasters = painter.cachedTextures();
+    EXPECT_GT(rasters, 0u);
+    // The same picture again: nothing to draw, and when drawn anyway, no new raster.
+    EXPECT_FALSE(painter.drawStage(st, false));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(painter.drawStage(st));
+    EXPECT_EQ(painter.cachedTextures(), rasters);
+
+    // A bar filling up (a rounded rectangle wider every frame) reuses one raster.
+    for (int i = 0; i < 100; ++i) {
+        bar->looks[0] = Look::rect(45.0 + 5 * i, 24, 0x40c040ff, 12);
+        EXPECT_TRUE(painter.drawStage(st, false));
+    }
+    EXPECT_EQ(painter.cachedTextures(), rasters);
+    // Those frames were drawn only where the bar changed: the picture is what drawing the
+    // whole stage gives.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* wholeRen = SDL_CreateSoftwareRenderer(whole);
+    rt::sdl::draw(wholeRen, st);
+    SDL_RenderFlush(wholeRen);
+    SDL_RenderFlush(ren);
+    int differ = 0;
+    for (int i = 0; i < 800 * 480; ++i)
+        differ += static_cast<Uint32*>(surface->pixels)[i] != static_cast<Uint32*>(whole->pixels)[i];
+    EXPECT_EQ(differ, 0);
+    rt::sdl::releaseRenderer(wholeRen);
+    SDL_DestroyRenderer(wholeRen);
+    SDL_FreeSurface(whole);
+
+    // A glow growing every frame leaves a raster per frame behind; the cache keeps to its
+    // budget by dropping the ones no longer drawn.
+    auto ball = object(400, 240, {Look::ellipse(100, 100, 0xff8000ff)});
+    st.addChild(ball);
+    std::size_t most = 0;
+    for (int i = 0; i < 200; ++i) {
+        ball->looks[0] = Look::ellipse(300.0 + 2 * i, 300.0 + i, 0xff8000ff);
+        ball->filters = {rt::GlowFilter{0x00ff00ff, 1, 4.0 + i / 10.0, 4.0 + i / 10.0, 3, 3, false, false}};
+        painter.drawStage(st);
+        most = std::max(most, painter.cachedBytes());
+    }
+    EXPECT_LE(most, std::size_t(36) << 20);  // the budget and the frame's own rasters
+    EXPECT_GT(most, std::size_t(16) << 20);  // it did fill up: the budget, not luck, held it
+
+    rt::sdl::releaseRenderer(ren);
+    SDL_DestroyRenderer(ren);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(DrawTest, ScreenshotOfAnEmptyStageIsWhite) {

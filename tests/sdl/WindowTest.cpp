@@ -65,3 +65,44 @@ TEST(RunWindow, DeliversPressesAndTheBackKeyThenStopsWhenTheAppQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunWindow, APilotsInputComesThroughTheWindowsOwnEventsAndItsExitCodeEndsTheRun) {
+    rt::sdl::SdlAudio::Config quiet;
+    quiet.openDevice = false;
+    rt::sdl::SdlAudio audio(quiet);
+    rt::sdl::SdlApp app;
+    rt::resetRuntime(&audio, &app);
+
+    std::vector<std::string> seen;
+    auto button = std::make_shared<rt::DisplayObject>();
+    button->x = 200;
+    button->y = 120;
+    button->looks.push_back(rt::Look::rect(60, 60, 0xff0000ff));
+    for (auto [type, name] : {std::pair{rt::EventType::Down, "down"}, std::pair{rt::EventType::Up, "up"},
+                              std::pair{rt::EventType::Click, "click"}})
+        button->addEventListener(type, rt::ListenerKey::tag(&seen, int(type)), [&seen, name = name](rt::Event& e) {
+            seen.push_back(std::string(name) + " " + std::to_string(int(e.stageX)) + "," +
+                           std::to_string(int(e.stageY)) + " frame " + std::to_string(rt::stage().frameNumber()));
+        });
+
+    using K = rt::PointerInput::Kind;
+    rt::sdl::Options big;
+    big.width = 1600;  // twice the stage: the pilot's stage points go out as window points
+    big.height = 960;
+    int asked = 0;
+    big.pilot = [&](std::vector<rt::PointerInput>& input) -> std::optional<int> {
+        ++asked;
+        if (asked == 3) input = {{K::Move, 195, 118}, {K::Down, 195, 118}, {K::Up, 195, 118}};
+        if (asked == 6) return 7;
+        return std::nullopt;
+    };
+    const int result = rt::sdl::runWindow(big, [&] { rt::stage().addChild(button); });
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 195,118 frame 3", "up 195,118 frame 3", "click 195,118 frame 3"}));
+    EXPECT_FALSE(app.quitRequested());
+}
+
+}  // namespace
