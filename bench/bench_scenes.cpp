@@ -12,10 +12,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,13 +29,25 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
+// CPU time of one frame (this thread's, which other work on a busy machine does not
+// stretch): the median of five runs of `frames` / 5 frames each.
 double msPerFrame(int frames, const std::function<void()>& frame) {
     for (int i = 0; i < 5; ++i) frame();  // warm caches
-    auto t0 = Clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+    const int n = std::max(1, frames / 5);
+    std::vector<double> runs;
+    for (int r = 0; r < 5; ++r) {
+        const double t0 = threadMs();
+        for (int i = 0; i < n; ++i) frame();
+        runs.push_back((threadMs() - t0) / n);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[2];
 }
 
 // One way of drawing: a renderer with its output, kept across scenes as the window keeps it.
@@ -66,13 +78,16 @@ struct Target {
     }
 };
 
+// Drawn into a picture in the pixel format of an X11 window at depth 24, as the window's
+// software renderer draws into the window's own picture.
 std::unique_ptr<Target> software(int w, int h, double goalMs, double goalRatio) {
     auto t = std::make_unique<Target>();
     t->name = "software " + std::to_string(w) + "x" + std::to_string(h);
     t->w = w, t->h = h, t->goalMs = goalMs, t->goalRatio = goalRatio;
-    t->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    t->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     t->ren = t->surface ? SDL_CreateSoftwareRenderer(t->surface) : nullptr;
     if (!t->ren) return nullptr;
+    rt::sdl::painterFor(t->ren).setOutputFormat(SDL_PIXELFORMAT_RGB888);
     return t;
 }
 
@@ -146,7 +161,7 @@ int main(int argc, char** argv) {
     if (auto a = accelerated(800, 480)) targets.push_back(std::move(a));
     else std::printf("no accelerated renderer here (video driver %s)\n", SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none");
 
-    std::printf("%d frames per scene and renderer; ms per frame, and the ratio to the bare loop\n", frames);
+    std::printf("%d frames per scene and renderer; CPU ms per frame (median of 5 runs), and the ratio to the bare loop\n", frames);
     std::printf("%-10s %6s", "scene", "items");
     for (const auto& t : targets) std::printf("  | %-28s", t->name.c_str());
     std::printf("\n");

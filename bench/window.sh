@@ -3,7 +3,10 @@
 #  1. the game opened, its start button clicked (xdotool), then 20 s on the welcome screen:
 #     the process's own CPU time over those 20 s, its resident memory and threads;
 #  2. the whole game played by `vetwick --autoplay` in the window: CPU time over the run's
-#     wall time, peak resident memory, and the window's frame times (VETWICK_FRAME_STATS).
+#     wall time, and what the game itself reports with VETWICK_FRAME_STATS: its frame
+#     times, its peak resident memory (VmHWM) and its raster cache. (/usr/bin/time's own
+#     peak would be the largest process of the run: the short-lived child that asks whether
+#     OpenGL has a graphics card behind it.)
 #   bench/window.sh [build-dir]     (default build/release)
 # Needs Xvfb and xdotool (apt-get install -y xvfb xdotool). Uses display :91 (VETWICK_DISPLAY
 # to change it), started here when nothing serves it. Extra environment (SDL_RENDER_DRIVER,
@@ -46,6 +49,6 @@ err=$(mktemp)
 VETWICK_FRAME_STATS=1 /usr/bin/time -o "$err.time" -f "%U %S %e %M" "$bin" --autoplay >"$out" 2>"$err" || true
 read -r user sys wall peak <"$err.time"
 awk -v u="$user" -v s="$sys" -v w="$wall" -v p="$peak" -v last="$(tail -n 1 "$out")" 'BEGIN {
-  printf "whole game (%s): %.1f %% of one core over %.0f s, peak %d MB\n", last, (u + s) * 100 / w, w, p / 1024 }'
-grep '^frames' "$err" | sed 's/^/  /'
+  printf "whole game (%s): %.1f %% of one core over %.0f s\n", last, (u + s) * 100 / w, w }'
+grep -E '^(frames|longest|raster)' "$err" | sed 's/^/  /'
 rm -f "$out" "$err" "$err.time"

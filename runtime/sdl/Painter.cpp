@@ -664,18 +664,25 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
     if (r.w <= 0 || r.h <= 0) return;
     const auto a = static_cast<Uint8>(std::lround(c.a * alpha));
     if (a == 0) return;
-    if (software_ && a < 255 && r.w * r.h >= 4096) {
-        // A see-through fill blends pixel by pixel on software renderers; an opaque picture
-        // of its colour copied at that opacity takes a fraction of the time.
+    if (software_) {
+        // The software renderer blends a see-through fill pixel by pixel, and fills opaque
+        // ones with stores that bypass the cache (slow for short rows, and the blends that
+        // follow read from memory). Copies of a picture of the colour are several times
+        // faster: an opaque picture at that opacity, or for an opaque fill one in the other
+        // of the two 32-bit formats, which SDL converts with plain stores.
+        const bool opaque = a == 255;
+        const Uint32 format = opaque && outputFormat_ != SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
+                                                                                  : SDL_PIXELFORMAT_RGB888;
         char key[16];
-        std::snprintf(key, sizeof key, "P%02x%02x%02x", c.r, c.g, c.b);
+        std::snprintf(key, sizeof key, "%c%02x%02x%02x", opaque ? 'Q' : 'P', c.r, c.g, c.b);
         Tex* p = find(key);
         if (!p || p->w < r.w || p->h < r.h) {
             const int w = std::max(r.w, p ? p->w : 0), h = std::max(r.h, p ? p->h : 0);
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-            if (s) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+            if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
             if (p) drop(key);
             p = store(key, s, false);
+            if (p->texture && opaque) SDL_SetTextureBlendMode(p->texture, SDL_BLENDMODE_NONE);
         }
         if (p->texture) {
             SDL_SetTextureAlphaMod(p->texture, a);
@@ -884,13 +891,7 @@ bool Painter::drawStage(Stage& stage, bool always) {
     }
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
-    if (dirty_) {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(r_, &*dirty_);
-    } else {
-        SDL_RenderClear(r_);
-    }
+    fill(dirty_ ? *dirty_ : SDL_Rect{0, 0, w, h}, SDL_Color{255, 255, 255, 255}, 1);
     drawItems(items_);
     dirty_.reset();
     setClip(std::nullopt);

@@ -47,6 +47,8 @@ public:
     void drawItems(const std::vector<DrawItem>& items);
     std::size_t cachedTextures() const { return cache_.size(); }
     std::size_t cachedBytes() const { return bytes_; }
+    // The pixel format of the renderer's output (a window's; ARGB8888 unless told).
+    void setOutputFormat(Uint32 format) { outputFormat_ = format; }
 
     struct Tex {
         SDL_Surface* surface = nullptr;  // kept to derive glow halos from
@@ -125,6 +127,7 @@ private:
     std::vector<SDL_FPoint> a_, b_;
     std::string key_, scaledKey_;
     bool software_ = false;
+    Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
     bool clipped_ = false;
     std::optional<SDL_Rect> dirty_;  // the part of the output being drawn again
     SDL_Rect clip_{};

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Frontend.h"
@@ -83,6 +84,21 @@ bool graphicsCard() {
 #else
     return true;
 #endif
+}
+
+// The process's peak resident memory as the kernel counts it ("?" where it does not say).
+std::string peakMemory() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return "?";
+    char line[256];
+    std::string out = "?";
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            long kb = std::atol(line + 6);
+            out = std::to_string(kb / 1024) + " MB";
+        }
+    std::fclose(f);
+    return out;
 }
 
 // A piloted pointer input as the mouse events a real mouse would send the window.
@@ -215,6 +231,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
     // the one on show is not drawn again unless the window lost its picture.
     bool repaint = true;
     Painter& painter = painterFor(ren);
+    painter.setOutputFormat(SDL_GetWindowPixelFormat(win));
     Stage& stage = rt::stage();
     stage.renderer = [&](Stage& s) {
         cursor.update(s);
@@ -272,7 +289,11 @@ int runWindow(const Options& options, std::function<void()> boot) {
         if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / freq));
         else if (now - next > 5 * period) next = now;
     }
-    if (std::getenv("VETWICK_FRAME_STATS")) stats.print();
+    if (std::getenv("VETWICK_FRAME_STATS")) {
+        stats.print();
+        std::fprintf(stderr, "raster cache %.1f MB in %zu rasters; peak resident memory %s\n",
+                     painter.cachedBytes() / 1048576.0, painter.cachedTextures(), peakMemory().c_str());
+    }
 
     if (runtime().stage) rt::stage().renderer = nullptr;
     if (ownApp) {  // the stage and its game go before the services they use
