@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
 
     std::printf("%d frames per scene and renderer; CPU ms per frame (median of 5 runs), and the ratio to the bare loop\n", frames);
     std::printf("%-10s %6s", "scene", "items");
-    for (const auto& t : targets) std::printf("  | %-28s", t->name.c_str());
+    for (const auto& t : targets) std::printf("  | %-42s", t->name.c_str());
     std::printf("\n");
     std::map<std::string, double> worstMs, worstRatio;
     std::string why;
@@ -194,6 +194,11 @@ int main(int argc, char** argv) {
                 return;
             }
             for (const auto& t : targets) {
+                // The scene's first frame makes the rasters it does not share with the scenes before.
+                const double c0 = threadMs();
+                rt::sdl::draw(t->ren, stage);
+                t->finish();
+                const double first = threadMs() - c0;
                 const double ours = msPerFrame(frames, [&] {
                     rt::sdl::draw(t->ren, stage);
                     t->finish();
@@ -210,7 +215,7 @@ int main(int argc, char** argv) {
                     for (const auto& [tx, d] : bare.copies) SDL_RenderCopy(t->ren, tx, nullptr, &d);
                     t->finish();
                 });
-                std::printf("  | %7.3f ms %5.2fx (bare %6.3f)", ours, ours / bareMs, bareMs);
+                std::printf("  | %6.3f ms %5.2fx (bare %6.3f, first %5.1f)", ours, ours / bareMs, bareMs, first);
                 worstMs[t->name] = std::max(worstMs[t->name], ours);
                 worstRatio[t->name] = std::max(worstRatio[t->name], ours / bareMs);
             }

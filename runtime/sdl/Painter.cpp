@@ -675,9 +675,11 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
                                                                                   : SDL_PIXELFORMAT_RGB888;
         char key[16];
         std::snprintf(key, sizeof key, "%c%02x%02x%02x", opaque ? 'Q' : 'P', c.r, c.g, c.b);
+        // At most 32 rows, copied as often as the fill is tall.
+        constexpr int kRows = 32;
         Tex* p = find(key);
-        if (!p || p->w < r.w || p->h < r.h) {
-            const int w = std::max(r.w, p ? p->w : 0), h = std::max(r.h, p ? p->h : 0);
+        if (!p || p->w < r.w || p->h < std::min(r.h, kRows)) {
+            const int w = std::max(r.w, p ? p->w : 0), h = std::max(std::min(r.h, kRows), p ? p->h : 0);
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
             if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
             if (p) drop(key);
@@ -686,8 +688,10 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
         }
         if (p->texture) {
             SDL_SetTextureAlphaMod(p->texture, a);
-            const SDL_Rect src{0, 0, r.w, r.h};
-            SDL_RenderCopy(r_, p->texture, &src, &r);
+            for (int y = 0; y < r.h; y += p->h) {
+                const SDL_Rect src{0, 0, r.w, std::min(p->h, r.h - y)}, dst{r.x, r.y + y, src.w, src.h};
+                SDL_RenderCopy(r_, p->texture, &src, &dst);
+            }
             return;
         }
     }
@@ -869,7 +873,7 @@ bool Painter::drawStage(Stage& stage, bool always) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    evict(std::max<std::size_t>(std::size_t(32) << 20, std::size_t(w) * h * 4 * 16));
+    evict(std::max<std::size_t>(std::size_t(16) << 20, std::size_t(w) * h * 4 * 8));
     const bool resized = w / kStageWidth != view_.sx || h / kStageHeight != view_.sy;
     view_.sx = w / kStageWidth;
     view_.sy = h / kStageHeight;

@@ -243,8 +243,8 @@ TEST_F(DrawTest, SteadyFramesMakeNoRastersAndShapesThatChangeEveryFrameStayInThe
         painter.drawStage(st);
         most = std::max(most, painter.cachedBytes());
     }
-    EXPECT_LE(most, std::size_t(36) << 20);  // the budget and the frame's own rasters
-    EXPECT_GT(most, std::size_t(16) << 20);  // it did fill up: the budget, not luck, held it
+    EXPECT_LE(most, std::size_t(20) << 20);  // the budget and the frame's own rasters
+    EXPECT_GT(most, std::size_t(12) << 20);  // it did fill up: the budget, not luck, held it
 
     rt::sdl::releaseRenderer(ren);
     SDL_DestroyRenderer(ren);

@@ -8,11 +8,20 @@
 
 namespace {
 
-TEST(RunWindow, DeliversPressesAndTheBackKeyThenStopsWhenTheAppQuits) {
-    rt::sdl::SdlAudio::Config quiet;
-    quiet.openDevice = false;
-    rt::sdl::SdlAudio audio(quiet);
+rt::sdl::SdlAudio::Config quiet() {
+    rt::sdl::SdlAudio::Config c;
+    c.openDevice = false;
+    return c;
+}
+
+// A window's services with no sound device.
+class RunWindow : public ::testing::Test {
+protected:
+    rt::sdl::SdlAudio audio{quiet()};
     rt::sdl::SdlApp app;
+};
+
+TEST_F(RunWindow, DeliversPressesAndTheBackKeyThenStopsWhenTheAppQuits) {
     std::vector<std::string> seen;
     app.asker = [&](const rt::DialogRequest& r) {
         seen.push_back("asked " + r.yes + " " + r.no);
@@ -64,15 +73,7 @@ TEST(RunWindow, DeliversPressesAndTheBackKeyThenStopsWhenTheAppQuits) {
     EXPECT_FALSE(rt::stage().renderer);  // the window's drawing hook went with the window
 }
 
-}  // namespace
-
-namespace {
-
-TEST(RunWindow, APilotsInputComesThroughTheWindowsOwnEventsAndItsExitCodeEndsTheRun) {
-    rt::sdl::SdlAudio::Config quiet;
-    quiet.openDevice = false;
-    rt::sdl::SdlAudio audio(quiet);
-    rt::sdl::SdlApp app;
+TEST_F(RunWindow, APilotsInputComesThroughTheWindowsOwnEventsAndItsExitCodeEndsTheRun) {
     rt::resetRuntime(&audio, &app);
 
     std::vector<std::string> seen;
