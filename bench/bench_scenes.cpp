@@ -3,7 +3,7 @@
 // you-win screen) through the window's drawing code, against a bare SDL loop that copies as
 // many ready textures, each the size of the object it stands for, to the same places.
 //
-//   bench_scenes [FRAMES] [--shots DIR]
+//   bench_scenes [FRAMES] [--shots DIR]     (SCENE=name: that scene only)
 //
 // Renderers: SDL's software renderer at 800 by 480 and at 1920 by 1080, and the accelerated
 // renderer of a hidden window where the video driver has one. Goals (software): 800 by 480
@@ -173,26 +173,6 @@ int main(int argc, char** argv) {
             rt::collectDrawItems(stage, items);
             if (const char* only = std::getenv("SCENE"); only && std::string(only) != s.name) return;
             std::printf("%-10s %6zu", s.name, items.size());
-            if (std::getenv("AREAS")) {
-                std::map<std::string, std::pair<int, double>> area;
-                for (auto& it : items) {
-                    rt::Rect r = it.world.apply(it.look.box);
-                    if (it.clip) r = r.intersected(*it.clip);
-                    r = r.intersected(rt::Rect::of(0, 0, 800, 480));
-                    if (r.empty) continue;
-                    const char* k[] = {"emoji", "text", "rect", "ellipse", "hit"};
-                    std::string key = k[int(it.look.kind)];
-                    if (it.glow) key += "+glow";
-                    if (it.look.stroke) key += "+stroke";
-                    if (it.alpha < 1) key += "+alpha";
-                    if ((it.look.fill & 0xff) == 0xff) key += "+opaque";
-                    area[key].first++;
-                    area[key].second += r.w * r.h / 384000.0;
-                }
-                for (auto& [k, v] : area) std::printf(" %s:%d/%.2f", k.c_str(), v.first, v.second);
-                std::printf("\n");
-                return;
-            }
             for (const auto& t : targets) {
                 // The scene's first frame makes the rasters it does not share with the scenes before.
                 const double c0 = threadMs();

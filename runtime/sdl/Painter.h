@@ -1,6 +1,7 @@
 #pragma once
-// Draws the runtime's draw list with an SDL renderer. Glyphs and texts are rasterised once
-// and kept as textures (per renderer); shapes are triangles with a one-pixel soft edge.
+// Draws the runtime's draw list with an SDL renderer. Glyphs, texts and shapes (soft-edged
+// geometry drawn once into a picture) are rasterised once per look and kept as textures
+// (per renderer), so that a steady frame is texture copies and fills only.
 #include <SDL.h>
 
 #include <cstdint>
