@@ -900,6 +900,7 @@ bool Painter::drawStage(Stage& stage, bool always) {
     dirty_.reset();
     setClip(std::nullopt);
     std::swap(items_, shown_);
+    ++drawn_;
     return true;
 }
 

@@ -48,6 +48,7 @@ public:
     void drawItems(const std::vector<DrawItem>& items);
     std::size_t cachedTextures() const { return cache_.size(); }
     std::size_t cachedBytes() const { return bytes_; }
+    std::uint64_t framesDrawn() const { return drawn_; }
     // The pixel format of the renderer's output (a window's; ARGB8888 unless told).
     void setOutputFormat(Uint32 format) { outputFormat_ = format; }
 
@@ -119,7 +120,7 @@ private:
 
     SDL_Renderer* r_;
     View view_;
-    std::uint64_t frame_ = 0;
+    std::uint64_t frame_ = 0, drawn_ = 0;
     std::size_t bytes_ = 0;  // pixels held by the cache
     std::unordered_map<std::string, Tex> cache_;
     std::vector<DrawItem> items_, shown_;  // this frame's draw list, the last one drawn

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Stage.h"
+#include "runtime/sdl/Frontend.h"
+#include "runtime/sdl/Painter.h"
 #include "runtime/sdl/Sdl.h"
 
 namespace {
@@ -104,6 +106,31 @@ TEST_F(RunWindow, APilotsInputComesThroughTheWindowsOwnEventsAndItsExitCodeEndsT
     EXPECT_EQ(asked, 6);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 195,118 frame 3", "up 195,118 frame 3", "click 195,118 frame 3"}));
     EXPECT_FALSE(app.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunWindow, DrawsOnlyFramesThatChangeAndNothingWhileHidden) {
+    rt::resetRuntime(&audio, &app);
+    auto ball = std::make_shared<rt::DisplayObject>();
+    ball->looks.push_back(rt::Look::ellipse(40, 40, 0xff0000ff));
+    std::vector<std::uint64_t> drawn;  // frames drawn so far, at each frame's start
+    int frame = 0;
+    ball->addEventListener(rt::EventType::EnterFrame, rt::ListenerKey::tag(&drawn, 1), [&](rt::Event&) {
+        SDL_Window* win = rt::sdl::currentWindow();
+        drawn.push_back(rt::sdl::painterFor(SDL_GetRenderer(win)).framesDrawn());
+        ++frame;
+        if (frame <= 4 || frame > 8) ball->x = 100 + frame;  // moves, except in frames 5 to 8
+        if (frame == 10) SDL_HideWindow(win);                 // hidden from frame 10 on
+        if (frame == 14) app.quit();
+    });
+    rt::sdl::Options o;
+    EXPECT_EQ(rt::sdl::runWindow(o, [&] { rt::stage().addChild(ball); }), 0);
+    // Each entry is the count before that frame's own drawing: frames 1 to 4 and 9 are
+    // drawn; 5 to 8 look like frame 4; from 10 on the window is hidden, though the ball moves.
+    EXPECT_EQ(drawn, (std::vector<std::uint64_t>{0, 1, 2, 3, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5}));
 }
 
 }  // namespace
