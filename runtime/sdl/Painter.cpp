@@ -803,8 +803,9 @@ void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string&
     if (it.glow && it.glow->inner) drawGlow();
 }
 
-void Painter::drawItems(const std::vector<DrawItem>& items) {
-    for (const DrawItem& it : items) {
+void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
+    for (std::size_t i = from; i < items.size(); ++i) {
+        const DrawItem& it = items[i];
         if (it.alpha <= 0) continue;
         if (it.clip && it.clip->empty) continue;  // clipped away entirely
         if (dirty_) {  // only what reaches the part being redrawn
@@ -859,6 +860,23 @@ void Painter::drawItems(const std::vector<DrawItem>& items) {
     }
 }
 
+// The last item that is an opaque rectangle over the whole output (a screen's background):
+// nothing before it shows, so drawing starts there, with no clearing. items_.size() if none.
+std::size_t Painter::lastCover(int w, int h) const {
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const DrawItem& it = items_[i];
+        const Look& l = it.look;
+        if (l.kind != Look::Kind::Rect || it.alpha < 1 || (l.fill & 0xff) != 0xff || it.glow || it.clip ||
+            l.radius > 0 || l.stroke)
+            continue;
+        const Rect r = it.world.apply(l.box);
+        if (std::lround(r.x * view_.sx) <= 0 && std::lround(r.y * view_.sy) <= 0 &&
+            std::lround(r.right() * view_.sx) >= w && std::lround(r.bottom() * view_.sy) >= h)
+            return i;
+    }
+    return items_.size();
+}
+
 // The stage box an item can put pixels in: its look, its outline and halo, within its clip.
 Rect Painter::reachOf(const DrawItem& it) const {
     Rect r = it.world.apply(it.look.box);
@@ -895,8 +913,9 @@ bool Painter::drawStage(Stage& stage, bool always) {
     }
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
-    fill(dirty_ ? *dirty_ : SDL_Rect{0, 0, w, h}, SDL_Color{255, 255, 255, 255}, 1);
-    drawItems(items_);
+    const std::size_t cover = lastCover(w, h);
+    if (cover == items_.size()) fill(dirty_ ? *dirty_ : SDL_Rect{0, 0, w, h}, SDL_Color{255, 255, 255, 255}, 1);
+    drawItems(items_, cover == items_.size() ? 0 : cover);
     dirty_.reset();
     setClip(std::nullopt);
     std::swap(items_, shown_);

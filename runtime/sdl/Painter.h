@@ -45,7 +45,7 @@ public:
     // and on software renderers, which keep their picture, only the part that changed is
     // drawn again.
     bool drawStage(Stage& stage, bool always = true);
-    void drawItems(const std::vector<DrawItem>& items);
+    void drawItems(const std::vector<DrawItem>& items, std::size_t from = 0);
     std::size_t cachedTextures() const { return cache_.size(); }
     std::size_t cachedBytes() const { return bytes_; }
     std::uint64_t framesDrawn() const { return drawn_; }
@@ -96,6 +96,7 @@ private:
     };
     void setClip(const std::optional<Rect>& clip);
     Rect reachOf(const DrawItem& it) const;
+    std::size_t lastCover(int w, int h) const;
     void drawShape(const DrawItem& it, const Transform& t);
     void shapeGeometry(const Shape& s, const ShapeLook& sl);
     const Tex* shapeRaster(const ShapeLook& sl, int w, int h);
