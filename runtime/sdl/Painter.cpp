@@ -524,25 +524,30 @@ std::vector<Painter::Tex::Run> runsOf(const SDL_Surface* s, int from, int to, bo
     return runs;
 }
 
-// The largest of a few rectangles centred in the raster whose pixels are all the opaque
-// colour at its centre (drawn as a fill instead of a blended copy); w 0 when none is.
-SDL_Rect uniformCore(const SDL_Surface* s, double hw, double hh) {
+// Bands of up to 16 rows, each with the span of columns that is the opaque colour at the
+// raster's centre on every row of the band (drawn as a fill instead of a blended copy).
+// Empty when the centre is not opaque.
+std::vector<Painter::Tex::Band> uniformBands(const SDL_Surface* s) {
+    std::vector<Painter::Tex::Band> bands;
     const SDL_Color c = colourAt(s, s->w / 2, s->h / 2);
-    if (c.a != 255) return {};
-    for (double k : {1.0, 0.8, 0.6, 0.4}) {
-        const int w = static_cast<int>(2 * hw * k) - 2, h = static_cast<int>(2 * hh * k) - 2;
-        if (w < 16 || h < 16) break;
-        SDL_Rect r{(s->w - w) / 2, (s->h - h) / 2, w, h};
-        bool ok = true;
-        for (int y = r.y; ok && y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x)
-                if (!sameColour(colourAt(s, x, y), c)) {
-                    ok = false;
-                    break;
-                }
-        if (ok) return r;
+    if (c.a != 255) return bands;
+    const int cx = s->w / 2;
+    for (int y0 = 0; y0 < s->h; y0 += 16) {
+        Painter::Tex::Band b{y0, std::min(16, s->h - y0), 0, s->w};
+        for (int y = y0; y < y0 + b.h && b.from < b.to; ++y) {
+            if (!sameColour(colourAt(s, cx, y), c)) {
+                b.from = b.to = cx;
+                break;
+            }
+            int l = cx, r = cx + 1;
+            while (l > b.from && sameColour(colourAt(s, l - 1, y), c)) --l;
+            while (r < b.to && sameColour(colourAt(s, r, y), c)) ++r;
+            b.from = l, b.to = r;
+        }
+        if (b.to - b.from < 8) b.from = b.to = cx;  // not worth a fill
+        bands.push_back(b);
     }
-    return {};
+    return bands;
 }
 }  // namespace
 
@@ -643,9 +648,8 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
     if (slicedX && slicedY) {
         extra.middle = colourAt(s, pad + k, pad + k);
     } else if (!slicedX && !slicedY) {
-        extra.core = uniformCore(s, sl.ellipse ? bw / (2 * std::sqrt(2.0)) : bw / 2.0 - k,
-                                 sl.ellipse ? bh / (2 * std::sqrt(2.0)) : bh / 2.0 - k);
-        if (extra.core.w > 0) extra.middle = colourAt(s, s->w / 2, s->h / 2);
+        extra.bands = uniformBands(s);
+        extra.middle = colourAt(s, s->w / 2, s->h / 2);
     }
     const std::string key = key_;
     Tex* t = store(key, s, false);
@@ -655,7 +659,7 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
     t->runs[0] = std::move(extra.runs[0]);
     t->runs[1] = std::move(extra.runs[1]);
     t->middle = extra.middle;
-    t->core = extra.core;
+    t->bands = std::move(extra.bands);
     key_ = key;
     return t->texture ? t : nullptr;
 }
@@ -773,17 +777,20 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
         return;
     }
     const int ox = x0 - p, oy = y0 - p;
-    const SDL_Rect c = r->core;
-    if (c.w <= 0) {
+    if (r->bands.empty()) {
         copy(*r, {0, 0, r->w, r->h}, ox, oy);
         return;
     }
-    // The uniform middle as a fill, the rest (rim and edges) as copies around it.
-    copy(*r, {0, 0, r->w, c.y}, ox, oy);
-    copy(*r, {0, c.y + c.h, r->w, r->h - c.y - c.h}, ox, oy + c.y + c.h);
-    copy(*r, {0, c.y, c.x, c.h}, ox, oy + c.y);
-    copy(*r, {c.x + c.w, c.y, r->w - c.x - c.w, c.h}, ox + c.x + c.w, oy + c.y);
-    fill({ox + c.x, oy + c.y, c.w, c.h}, r->middle, it.alpha);
+    // Band by band: the uniform middle as a fill, the rim on either side as copies.
+    for (const Tex::Band& b : r->bands) {
+        if (b.from >= b.to) {
+            copy(*r, {0, b.y, r->w, b.h}, ox, oy + b.y);
+            continue;
+        }
+        copy(*r, {0, b.y, b.from, b.h}, ox, oy + b.y);
+        fill({ox + b.from, oy + b.y, b.to - b.from, b.h}, r->middle, it.alpha);
+        copy(*r, {b.to, b.y, r->w - b.to, b.h}, ox + b.to, oy + b.y);
+    }
 }
 
 void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string& key, SDL_FRect dst,

@@ -61,7 +61,8 @@ public:
         // Shapes: the margin around the box (halo, soft edge). A rectangle long enough on an
         // axis is sliced on it: `kx`/`ky` is how far its corners reach into the box (-1 not
         // sliced), runs[0] the rows down the raster's middle column and runs[1] the columns
-        // along its middle row, as runs of one colour. Unsliced: a uniform opaque core.
+        // along its middle row, as runs of one colour. Unsliced: bands of rows with the span
+        // that is the opaque middle colour.
         struct Run {
             int from, len;
             SDL_Color c;
@@ -69,7 +70,10 @@ public:
         int pad = 0, kx = -1, ky = -1;
         std::vector<Run> runs[2];
         SDL_Color middle{};
-        SDL_Rect core{};
+        struct Band {
+            int y, h, from, to;  // rows y..y+h-1 are the middle colour from column `from` to `to`
+        };
+        std::vector<Band> bands;
     };
     // Cached rasters (nullptr when the font is missing or the text is empty).
     const Tex* emoji(const std::string& glyph, bool flipH, bool flipV);
