@@ -668,12 +668,12 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
     if (r.w <= 0 || r.h <= 0) return;
     const auto a = static_cast<Uint8>(std::lround(c.a * alpha));
     if (a == 0) return;
-    if (software_) {
+    if (software_ && (a < 255 || r.w < 1024)) {
         // The software renderer blends a see-through fill pixel by pixel, and fills opaque
-        // ones with stores that bypass the cache (slow for short rows, and the blends that
-        // follow read from memory). Copies of a picture of the colour are several times
-        // faster: an opaque picture at that opacity, or for an opaque fill one in the other
-        // of the two 32-bit formats, which SDL converts with plain stores.
+        // rows with stores that bypass the cache, fast for long rows but slow for short ones.
+        // Copies of a picture of the colour are several times faster for those: an opaque
+        // picture at that opacity, or for an opaque fill one in the other of the two 32-bit
+        // formats, which SDL converts with plain stores.
         const bool opaque = a == 255;
         const Uint32 format = opaque && outputFormat_ != SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888
                                                                                   : SDL_PIXELFORMAT_RGB888;
