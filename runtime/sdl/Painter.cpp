@@ -873,13 +873,15 @@ std::size_t Painter::lastCover(int w, int h) const {
     for (std::size_t i = items_.size(); i-- > 0;) {
         const DrawItem& it = items_[i];
         const Look& l = it.look;
-        if (l.kind != Look::Kind::Rect || it.alpha < 1 || (l.fill & 0xff) != 0xff || it.glow || it.clip ||
-            l.radius > 0 || l.stroke)
+        if (l.kind != Look::Kind::Rect || it.alpha < 1 || (l.fill & 0xff) != 0xff || it.glow || l.radius > 0 ||
+            l.stroke)
             continue;
-        const Rect r = it.world.apply(l.box);
-        if (std::lround(r.x * view_.sx) <= 0 && std::lround(r.y * view_.sy) <= 0 &&
-            std::lround(r.right() * view_.sx) >= w && std::lround(r.bottom() * view_.sy) >= h)
-            return i;
+        auto covers = [&](const Rect& r) {
+            return !r.empty && std::lround(r.x * view_.sx) <= 0 && std::lround(r.y * view_.sy) <= 0 &&
+                   std::lround(r.right() * view_.sx) >= w && std::lround(r.bottom() * view_.sy) >= h;
+        };
+        // A clip counts only when it leaves the whole output (the stage's own scroll rectangle).
+        if (covers(it.world.apply(l.box)) && (!it.clip || covers(*it.clip))) return i;
     }
     return items_.size();
 }
@@ -921,7 +923,19 @@ bool Painter::drawStage(Stage& stage, bool always) {
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
     const std::size_t cover = lastCover(w, h);
-    if (cover == items_.size()) fill(dirty_ ? *dirty_ : SDL_Rect{0, 0, w, h}, SDL_Color{255, 255, 255, 255}, 1);
+    const SDL_Color white{255, 255, 255, 255};
+    if (cover == items_.size()) {
+        fill(dirty_ ? *dirty_ : SDL_Rect{0, 0, w, h}, white, 1);
+    } else {
+        // The cover's soft rim can be see-through on the output's outermost pixels: those
+        // blend over white, as over the cleared picture.
+        constexpr int rim = 4;
+        for (const SDL_Rect& e : {SDL_Rect{0, 0, w, rim}, SDL_Rect{0, h - rim, w, rim}, SDL_Rect{0, rim, rim, h - 2 * rim},
+                                  SDL_Rect{w - rim, rim, rim, h - 2 * rim}}) {
+            SDL_Rect part = e;
+            if (!dirty_ || SDL_IntersectRect(&*dirty_, &e, &part)) fill(part, white, 1);
+        }
+    }
     drawItems(items_, cover == items_.size() ? 0 : cover);
     dirty_.reset();
     setClip(std::nullopt);
