@@ -267,7 +267,10 @@ Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface, bool 
 
 const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w, int h, Colour tint) {
     const Uint32 rgb = tint >> 8 & 0xffffff;
-    if (!software_ || w <= 0 || h <= 0 || w > 4 * tex.w || h > 4 * tex.h || !tex.surface) return tex;
+    // Any size up to the output's: a scaled blended copy is several times slower than a plain one.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r_, &ow, &oh);
+    if (!software_ || w <= 0 || h <= 0 || std::int64_t(w) * h > std::int64_t(ow) * oh || !tex.surface) return tex;
     if (w == tex.w && h == tex.h && rgb == 0xffffff) return tex;
     scaledKey_.assign(key);
     scaledKey_ += '@';
@@ -306,10 +309,14 @@ const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w
 
 void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Color mod) {
     const Colour tint = Colour(mod.r) << 24 | Colour(mod.g) << 16 | Colour(mod.b) << 8 | 0xff;
-    const Tex& use = sized(tex, key, static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h)), tint);
+    // Stretched more than 4 times, a raster lands where the software renderer's own stretched
+    // copy put it (the rectangle cut to whole pixels), nearer ones on the nearest pixels.
+    const bool far = dst.w > 4 * tex.w || dst.h > 4 * tex.h;
+    auto whole = [far](float v) { return far ? std::trunc(v) : std::round(v); };
+    const Tex& use = sized(tex, key, static_cast<int>(whole(dst.w)), static_cast<int>(whole(dst.h)), tint);
     if (&use != &tex) {
         // A tinted copy at the same size lands where the raster itself would have.
-        if (use.w != tex.w || use.h != tex.h) dst.x = std::round(dst.x), dst.y = std::round(dst.y);
+        if (use.w != tex.w || use.h != tex.h) dst.x = whole(dst.x), dst.y = whole(dst.y);
         dst.w = float(use.w), dst.h = float(use.h);
         mod.r = mod.g = mod.b = 255;
     }
