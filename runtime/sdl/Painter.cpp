@@ -436,21 +436,25 @@ const Painter::Tex* Painter::glowOf(const Tex& base, std::string& key, const Glo
     return t->texture ? t : nullptr;
 }
 
-void Painter::setClip(const std::optional<Rect>& clip) {
-    if (!clip && !dirty_) {
+SDL_Rect Painter::outputRect(const Rect& r) const {
+    const int x0 = static_cast<int>(std::floor(r.x * view_.sx)), y0 = static_cast<int>(std::floor(r.y * view_.sy));
+    const int x1 = static_cast<int>(std::ceil(r.right() * view_.sx));
+    const int y1 = static_cast<int>(std::ceil(r.bottom() * view_.sy));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void Painter::setClip(const std::optional<Rect>& clip, const SDL_Rect* part) {
+    if (!clip && !dirty_ && !part) {
         if (clipped_) SDL_RenderSetClipRect(r_, nullptr);
         clipped_ = false;
         return;
     }
     SDL_Rect rc = dirty_ ? *dirty_ : SDL_Rect{0, 0, 1 << 20, 1 << 20};
     if (clip) {
-        int x0 = static_cast<int>(std::floor(clip->x * view_.sx));
-        int y0 = static_cast<int>(std::floor(clip->y * view_.sy));
-        int x1 = static_cast<int>(std::ceil(clip->right() * view_.sx));
-        int y1 = static_cast<int>(std::ceil(clip->bottom() * view_.sy));
-        const SDL_Rect c{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        const SDL_Rect c = outputRect(*clip);
         if (!SDL_IntersectRect(&rc, &c, &rc)) rc = SDL_Rect{0, 0, 0, 0};
     }
+    if (part && !SDL_IntersectRect(&rc, part, &rc)) rc = SDL_Rect{0, 0, 0, 0};
     if (clipped_ && rc.x == clip_.x && rc.y == clip_.y && rc.w == clip_.w && rc.h == clip_.h) return;
     SDL_RenderSetClipRect(r_, &rc);
     clip_ = rc;
@@ -817,7 +821,120 @@ void Painter::drawTexture(const DrawItem& it, const Tex& tex, const std::string&
     if (it.glow && it.glow->inner) drawGlow();
 }
 
+namespace {
+// Takes `o` out of the rectangles in `v`, each split into at most four that do not overlap.
+void subtract(std::vector<SDL_Rect>& v, const SDL_Rect& o, std::vector<SDL_Rect>& out) {
+    out.clear();
+    for (const SDL_Rect& r : v) {
+        SDL_Rect x;
+        if (!SDL_IntersectRect(&r, &o, &x)) {
+            out.push_back(r);
+            continue;
+        }
+        if (x.y > r.y) out.push_back({r.x, r.y, r.w, x.y - r.y});
+        if (x.y + x.h < r.y + r.h) out.push_back({r.x, x.y + x.h, r.w, r.y + r.h - x.y - x.h});
+        if (x.x > r.x) out.push_back({r.x, x.y, x.x - r.x, x.h});
+        if (x.x + x.w < r.x + r.w) out.push_back({x.x + x.w, x.y, r.x + r.w - x.x - x.w, x.h});
+    }
+    v.swap(out);
+}
+
+long area(const SDL_Rect& r) { return long(r.w) * r.h; }
+}  // namespace
+
+// Output rectangles that an item surely paints opaque: the inside of an opaque shape away
+// from its soft rim (a rounded rectangle's cross and middle, boxes inside an ellipse).
+void Painter::opaqueParts(const DrawItem& it, std::vector<SDL_Rect>& out) const {
+    const Look& l = it.look;
+    if ((l.kind != Look::Kind::Rect && l.kind != Look::Kind::Ellipse) || it.alpha < 1 || it.glow ||
+        (l.fill & 0xff) != 0xff)
+        return;
+    const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx, it.world.sy * view_.sy};
+    const Rect sr = t.apply(l.box);
+    if (sr.empty) return;
+    // The box on whole pixels, as the shape is drawn.
+    const double x0 = std::lround(sr.x), y0 = std::lround(sr.y);
+    const double x1 = std::lround(sr.right()), y1 = std::lround(sr.bottom());
+    // Inside the rim and the outline (whose inner edge blends over the fill).
+    double in = 2;
+    if (l.stroke != 0 && l.strokeWidth > 0) in += l.strokeWidth * (std::abs(t.sx) + std::abs(t.sy)) / 2 + 1;
+    const SDL_Rect clip = it.clip ? outputRect(*it.clip) : SDL_Rect{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
+    auto add = [&](double l, double t, double r, double b) {
+        const int x = static_cast<int>(std::ceil(l)), y = static_cast<int>(std::ceil(t));
+        const SDL_Rect box{x, y, static_cast<int>(std::floor(r)) - x, static_cast<int>(std::floor(b)) - y};
+        SDL_Rect o;
+        if (box.w > 0 && box.h > 0 && SDL_IntersectRect(&box, &clip, &o)) out.push_back(o);
+    };
+    if (l.kind == Look::Kind::Ellipse) {
+        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, a = (x1 - x0) / 2, b = (y1 - y0) / 2;
+        for (double deg : {45.0, 25.0, 65.0}) {
+            const double hw = a * std::cos(deg * kPi / 180) - in, hh = b * std::sin(deg * kPi / 180) - in;
+            add(cx - hw, cy - hh, cx + hw, cy + hh);
+        }
+        return;
+    }
+    const double rx = std::min(l.radius * std::abs(t.sx), (x1 - x0) / 2);
+    const double ry = std::min(l.radius * std::abs(t.sy), (y1 - y0) / 2);
+    if (rx <= 0 || ry <= 0) {
+        add(x0 + in, y0 + in, x1 - in, y1 - in);
+        return;
+    }
+    const double ix = rx * (1 - std::sqrt(0.5)), iy = ry * (1 - std::sqrt(0.5));
+    add(x0 + in, y0 + ry + in, x1 - in, y1 - ry - in);
+    add(x0 + rx + in, y0 + in, x1 - rx - in, y1 - in);
+    add(x0 + ix + in, y0 + iy + in, x1 - ix - in, y1 - iy - in);
+}
+
 void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
+    // Back to front: the parts of each item that later opaque shapes leave showing. An item
+    // wholly hidden is left out; one mostly hidden is drawn only in the pieces that show.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r_, &ow, &oh);
+    const SDL_Rect output{0, 0, ow, oh};
+    cover_.clear();
+    parts_.clear();
+    shows_.assign(items.size(), {0, -1});
+    for (std::size_t i = items.size(); i-- > from;) {
+        const DrawItem& it = items[i];
+        if (it.alpha <= 0 || (it.clip && it.clip->empty)) continue;
+        const Rect reach = reachOf(it);
+        if (reach.empty) continue;
+        SDL_Rect r = outputRect(reach);
+        r = SDL_Rect{r.x - 8, r.y - 8, r.w + 16, r.h + 16};  // a margin for rims the reach leaves out
+        if (!SDL_IntersectRect(&r, &output, &r)) {
+            shows_[i] = {0, 0};
+            continue;
+        }
+        // The opaque parts over it that hide a good share: the largest first, while the
+        // pieces left stay few.
+        hiding_.clear();
+        bool hidden = false;
+        for (const SDL_Rect& o : cover_) {
+            SDL_Rect x;
+            if (!SDL_IntersectRect(&r, &o, &x)) continue;
+            if (x.w == r.w && x.h == r.h) {
+                hidden = true;
+                break;
+            }
+            if (area(x) >= std::max(4096L, area(r) / 8)) hiding_.push_back(x);
+        }
+        if (hidden) {
+            shows_[i] = {0, 0};
+        } else if (!hiding_.empty()) {
+            std::sort(hiding_.begin(), hiding_.end(),
+                      [](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); });
+            pieces_.assign(1, r);
+            for (const SDL_Rect& o : hiding_) {
+                scratch_ = pieces_;
+                subtract(scratch_, o, spare_);
+                if (scratch_.size() <= 6) pieces_.swap(scratch_);
+                if (pieces_.empty()) break;
+            }
+            shows_[i] = {static_cast<int>(parts_.size()), static_cast<int>(pieces_.size())};
+            parts_.insert(parts_.end(), pieces_.begin(), pieces_.end());
+        }
+        opaqueParts(it, cover_);
+    }
     for (std::size_t i = from; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         if (it.alpha <= 0) continue;
@@ -828,48 +945,59 @@ void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
                 r.bottom() * view_.sy < dirty_->y || r.y * view_.sy > dirty_->y + dirty_->h)
                 continue;
         }
-        setClip(it.clip);
-        const Look& l = it.look;
-        const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx,
-                          it.world.sy * view_.sy};
-        const Rect sr = t.apply(l.box);
-        if (sr.empty || sr.w <= 0 || sr.h <= 0) continue;
-        const bool flipH = l.mirror != (t.sx < 0), flipV = t.sy < 0;
-        switch (l.kind) {
-            case Look::Kind::HitArea: break;
-            case Look::Kind::Rect:
-            case Look::Kind::Ellipse: drawShape(it, t); break;
-            case Look::Kind::Emoji: {
-                const Tex* tex = emoji(l.text, flipH, flipV);
-                if (!tex) {  // no emoji font: a soft grey tile keeps the layout readable
-                    DrawItem stand = it;
-                    stand.look = Look::rect(l.box.w, l.box.h, 0xccccccff, std::min(l.box.w, l.box.h) / 5,
-                                            l.box.centre().x, l.box.centre().y);
-                    drawShape(stand, t);
-                    break;
-                }
-                const double k = std::min(sr.w / tex->w, sr.h / tex->h);
-                const Point c = sr.centre();
-                SDL_FRect dst{static_cast<float>(c.x - tex->w * k / 2), static_cast<float>(c.y - tex->h * k / 2),
-                              static_cast<float>(tex->w * k), static_cast<float>(tex->h * k)};
-                drawTexture(it, *tex, key_, dst, 0xffffffff);
+        const auto [first, count] = shows_[i];
+        if (count < 0) {
+            setClip(it.clip);
+            drawItem(it);
+        }
+        for (int k = 0; k < count; ++k) {
+            setClip(it.clip, &parts_[first + k]);
+            drawItem(it);
+        }
+    }
+}
+
+void Painter::drawItem(const DrawItem& it) {
+    const Look& l = it.look;
+    const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx,
+                      it.world.sy * view_.sy};
+    const Rect sr = t.apply(l.box);
+    if (sr.empty || sr.w <= 0 || sr.h <= 0) return;
+    const bool flipH = l.mirror != (t.sx < 0), flipV = t.sy < 0;
+    switch (l.kind) {
+        case Look::Kind::HitArea: break;
+        case Look::Kind::Rect:
+        case Look::Kind::Ellipse: drawShape(it, t); break;
+        case Look::Kind::Emoji: {
+            const Tex* tex = emoji(l.text, flipH, flipV);
+            if (!tex) {  // no emoji font: a soft grey tile keeps the layout readable
+                DrawItem stand = it;
+                stand.look = Look::rect(l.box.w, l.box.h, 0xccccccff, std::min(l.box.w, l.box.h) / 5,
+                                        l.box.centre().x, l.box.centre().y);
+                drawShape(stand, t);
                 break;
             }
-            case Look::Kind::Text: {
-                if (l.text.empty()) break;
-                const double ex = std::abs(t.sx), ey = std::abs(t.sy);
-                const int px = std::clamp(static_cast<int>(std::lround(l.fontSize * rasterScale(ey))), 4, 400);
-                const Tex* tex = text(l.text, px, l.bold, l.align, flipH, flipV);
-                if (!tex) break;
-                double w = tex->w * l.fontSize * ex / px, h = tex->h * l.fontSize * ey / px;
-                const double fit = std::min({1.0, sr.w / w, sr.h / h});  // never spill out of the box
-                w *= fit, h *= fit;
-                double x = l.align < 0 ? sr.x : l.align > 0 ? sr.right() - w : sr.x + (sr.w - w) / 2;
-                SDL_FRect dst{static_cast<float>(x), static_cast<float>(sr.y + (sr.h - h) / 2),
-                              static_cast<float>(w), static_cast<float>(h)};
-                drawTexture(it, *tex, key_, dst, l.fill);
-                break;
-            }
+            const double k = std::min(sr.w / tex->w, sr.h / tex->h);
+            const Point c = sr.centre();
+            SDL_FRect dst{static_cast<float>(c.x - tex->w * k / 2), static_cast<float>(c.y - tex->h * k / 2),
+                          static_cast<float>(tex->w * k), static_cast<float>(tex->h * k)};
+            drawTexture(it, *tex, key_, dst, 0xffffffff);
+            break;
+        }
+        case Look::Kind::Text: {
+            if (l.text.empty()) break;
+            const double ex = std::abs(t.sx), ey = std::abs(t.sy);
+            const int px = std::clamp(static_cast<int>(std::lround(l.fontSize * rasterScale(ey))), 4, 400);
+            const Tex* tex = text(l.text, px, l.bold, l.align, flipH, flipV);
+            if (!tex) break;
+            double w = tex->w * l.fontSize * ex / px, h = tex->h * l.fontSize * ey / px;
+            const double fit = std::min({1.0, sr.w / w, sr.h / h});  // never spill out of the box
+            w *= fit, h *= fit;
+            double x = l.align < 0 ? sr.x : l.align > 0 ? sr.right() - w : sr.x + (sr.w - w) / 2;
+            SDL_FRect dst{static_cast<float>(x), static_cast<float>(sr.y + (sr.h - h) / 2),
+                          static_cast<float>(w), static_cast<float>(h)};
+            drawTexture(it, *tex, key_, dst, l.fill);
+            break;
         }
     }
 }

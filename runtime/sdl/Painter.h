@@ -98,7 +98,11 @@ private:
         std::optional<GlowFilter> glow;
         double sigma = 0, reach = 0;
     };
-    void setClip(const std::optional<Rect>& clip);
+    SDL_Rect outputRect(const Rect& r) const;  // the output pixels a stage rectangle touches
+    // The clip of the part being redrawn, the item's clip and `part`, as far as each is given.
+    void setClip(const std::optional<Rect>& clip, const SDL_Rect* part = nullptr);
+    void opaqueParts(const DrawItem& it, std::vector<SDL_Rect>& out) const;
+    void drawItem(const DrawItem& it);
     Rect reachOf(const DrawItem& it) const;
     std::size_t lastCover(int w, int h) const;
     void drawShape(const DrawItem& it, const Transform& t);
@@ -137,6 +141,10 @@ private:
     Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
     bool clipped_ = false;
     std::optional<SDL_Rect> dirty_;  // the part of the output being drawn again
+    // Occlusion, per frame: the opaque parts of the items after the one at hand, and for each
+    // item the pieces of it that show (first in parts_ and count; count -1 for all of it).
+    std::vector<SDL_Rect> cover_, parts_, hiding_, pieces_, scratch_, spare_;
+    std::vector<std::pair<int, int>> shows_;
     SDL_Rect clip_{};
 };
 

@@ -251,6 +251,75 @@ TEST_F(DrawTest, SteadyFramesMakeNoRastersAndShapesThatChangeEveryFrameStayInThe
     SDL_FreeSurface(surface);
 }
 
+// What later opaque shapes hide is left out, or drawn only where it shows: the picture is
+// the one drawing every item on its own gives, and a glyph wholly hidden is never rastered.
+TEST_F(DrawTest, WhatOpaqueShapesHideIsLeftOutWithoutChangingThePicture) {
+    rt::Stage& st = rt::stage();
+    auto root = object(0, 0, {});
+    root->scrollRect = rt::Rect::of(0, 0, rt::kStageWidth, rt::kStageHeight);  // as the game's own
+    st.addChild(root);
+    root->addChild(object(400, 240, {Look::rect(800, 480, 0xa8dcffff)}));
+    // Under the shapes below: text, emoji, soft and see-through shapes, a glow.
+    root->addChild(object(200, 240, {Look::label("Half hidden", 28, 0x203040ff, 300, 60)}));
+    root->addChild(object(200, 150, {Look::emoji("\U0001F9A9", 40)}));  // wholly under the panel
+    root->addChild(object(560, 300, {Look::emoji("\U0001F34E", 120)}));
+    root->addChild(object(400, 420, {Look::ellipse(900, 200, 0x9bd67aff)}));
+    root->addChild(object(620, 120, {Look::rect(200, 120, 0xffffff80, 20)}));
+    auto glowing = object(300, 330, {Look::rect(120, 70, 0xffd84aff, 12)});
+    glowing->filters.push_back(rt::GlowFilter{0x00ff00ff, 1, 10, 10, 3, 3, false, false});
+    root->addChild(glowing);
+    // The hiding shapes: a rounded panel with a see-through outline, a band, an ellipse, a
+    // panel in a scroll window, and ones that hide nothing (faded, glowing, see-through).
+    root->addChild(object(200, 150, {Look::rect(340, 180, 0xfffdf6ff, 30).outline(0xc9b48a80, 6)}));
+    root->addChild(object(400, 440, {Look::rect(800, 80, 0xd8c3a5ff)}));
+    root->addChild(object(560, 300, {Look::ellipse(110, 90, 0xf6b26bff)}));
+    auto window = object(620, 100, {});
+    window->scrollRect = rt::Rect::of(-90, -30, 180, 70);
+    window->addChild(object(0, 0, {Look::rect(300, 300, 0x3cb44bff, 10).outline(0x23873aff, 3)}));
+    root->addChild(window);
+    auto faded = object(300, 330, {Look::rect(60, 40, 0x000000ff)});
+    faded->alpha = 0.5;
+    root->addChild(faded);
+    auto haloed = object(100, 400, {Look::rect(120, 80, 0xff0000ff)});
+    haloed->filters.push_back(rt::GlowFilter{0x0000ffff, 1, 8, 8, 3, 3, false, false});
+    root->addChild(haloed);
+    root->addChild(object(700, 400, {Look::rect(160, 100, 0x000000aa)}));
+
+    std::vector<rt::DrawItem> items;
+    rt::collectDrawItems(st, items);
+    for (auto [w, h] : {std::pair{800, 480}, std::pair{1920, 1080}, std::pair{1000, 700}}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* each = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface);
+        SDL_Renderer* eachRen = SDL_CreateSoftwareRenderer(each);
+        ASSERT_NE(ren, nullptr);
+        ASSERT_NE(eachRen, nullptr);
+        rt::sdl::Painter& painter = rt::sdl::painterFor(ren);
+        painter.drawStage(st);
+        SDL_RenderFlush(ren);
+        rt::sdl::Painter& one = rt::sdl::painterFor(eachRen);
+        one.drawStage(st);  // takes the output's size
+        SDL_SetRenderDrawColor(eachRen, 255, 255, 255, 255);
+        SDL_RenderClear(eachRen);
+        for (const rt::DrawItem& it : items) one.drawItems({it});
+        SDL_RenderFlush(eachRen);
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differ += static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] !=
+                          static_cast<Uint32*>(each->pixels)[y * each->pitch / 4 + x];
+        EXPECT_EQ(differ, 0) << w << "x" << h;
+        // The flamingo is neither rastered nor copied at its size.
+        EXPECT_EQ(painter.cachedTextures() + 2, one.cachedTextures()) << w << "x" << h;
+        for (SDL_Renderer* r : {ren, eachRen}) {
+            rt::sdl::releaseRenderer(r);
+            SDL_DestroyRenderer(r);
+        }
+        SDL_FreeSurface(surface);
+        SDL_FreeSurface(each);
+    }
+}
+
 TEST_F(DrawTest, ScreenshotOfAnEmptyStageIsWhite) {
     Picture pic(shoot("vetwick_draw_empty.png"));
     ASSERT_TRUE(pic.ok());
