@@ -535,29 +535,57 @@ std::vector<Painter::Tex::Run> runsOf(const SDL_Surface* s, int from, int to, bo
     return runs;
 }
 
-// Bands of up to 16 rows, each with the span of columns that is the opaque colour at the
-// raster's centre on every row of the band (drawn as a fill instead of a blended copy).
-// Empty when the centre is not opaque.
+// Bands of rows, each with the columns that hold ink on any of its rows and the span in
+// them that is the colour at the raster's centre on all of them (drawn as a fill instead of
+// a blended copy, the rest as copies). Rows join a band while that costs less than a band of
+// their own: a blended pixel costs several filled ones, a copy or fill a few hundred.
 std::vector<Painter::Tex::Band> uniformBands(const SDL_Surface* s) {
-    std::vector<Painter::Tex::Band> bands;
     const SDL_Color c = colourAt(s, s->w / 2, s->h / 2);
-    if (c.a != 255) return bands;
     const int cx = s->w / 2;
-    for (int y0 = 0; y0 < s->h; y0 += 16) {
-        Painter::Tex::Band b{y0, std::min(16, s->h - y0), 0, s->w};
-        for (int y = y0; y < y0 + b.h && b.from < b.to; ++y) {
-            if (!sameColour(colourAt(s, cx, y), c)) {
-                b.from = b.to = cx;
-                break;
-            }
-            int l = cx, r = cx + 1;
-            while (l > b.from && sameColour(colourAt(s, l - 1, y), c)) --l;
-            while (r < b.to && sameColour(colourAt(s, r, y), c)) ++r;
-            b.from = l, b.to = r;
-        }
-        if (b.to - b.from < 8) b.from = b.to = cx;  // not worth a fill
-        bands.push_back(b);
+    struct Row {
+        int lo, hi, from, to;
+    };
+    std::vector<Row> rows(s->h);
+    for (int y = 0; y < s->h; ++y) {
+        Row& r = rows[y];
+        r.lo = 0, r.hi = s->w;
+        while (r.lo < r.hi && (at(s, r.lo, y) >> 24) == 0) ++r.lo;
+        while (r.hi > r.lo && (at(s, r.hi - 1, y) >> 24) == 0) --r.hi;
+        r.from = r.to = cx;
+        if (c.a != 255 || !sameColour(colourAt(s, cx, y), c)) continue;
+        while (r.from > r.lo && sameColour(colourAt(s, r.from - 1, y), c)) --r.from;
+        ++r.to;
+        while (r.to < r.hi && sameColour(colourAt(s, r.to, y), c)) ++r.to;
     }
+    auto cost = [](const Painter::Tex::Band& b) {
+        if (b.hi <= b.lo) return 0.0;
+        const bool filled = b.to - b.from >= 8;
+        const double blended = filled ? (b.from - b.lo) + (b.hi - b.to) : b.hi - b.lo;
+        return (filled ? 3 : 1) * 200.0 + b.h * (blended * 4 + (filled ? b.to - b.from : 0));
+    };
+    auto join = [](Painter::Tex::Band b, const Row& r) {
+        if (r.hi > r.lo) {
+            if (b.hi <= b.lo) b.lo = r.lo, b.hi = r.hi;
+            b.lo = std::min(b.lo, r.lo), b.hi = std::max(b.hi, r.hi);
+        }
+        b.from = std::max(b.from, r.from), b.to = std::min(b.to, r.to);
+        ++b.h;
+        return b;
+    };
+    std::vector<Painter::Tex::Band> bands;
+    for (int y = 0; y < s->h; ++y) {
+        const Painter::Tex::Band alone = join({y, 0, 0, 0, rows[y].from, rows[y].to}, rows[y]);
+        if (!bands.empty()) {
+            const Painter::Tex::Band joined = join(bands.back(), rows[y]);
+            if (cost(joined) <= cost(bands.back()) + cost(alone)) {
+                bands.back() = joined;
+                continue;
+            }
+        }
+        bands.push_back(alone);
+    }
+    for (Painter::Tex::Band& b : bands)
+        if (b.to - b.from < 8) b.from = b.to = std::clamp(cx, b.lo, std::max(b.lo, b.hi));  // not worth a fill
     return bands;
 }
 }  // namespace
@@ -788,19 +816,12 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
         return;
     }
     const int ox = x0 - p, oy = y0 - p;
-    if (r->bands.empty()) {
-        copy(*r, {0, 0, r->w, r->h}, ox, oy);
-        return;
-    }
-    // Band by band: the uniform middle as a fill, the rim on either side as copies.
+    // Band by band: the uniform middle as a fill, the ink on either side as copies.
     for (const Tex::Band& b : r->bands) {
-        if (b.from >= b.to) {
-            copy(*r, {0, b.y, r->w, b.h}, ox, oy + b.y);
-            continue;
-        }
-        copy(*r, {0, b.y, b.from, b.h}, ox, oy + b.y);
+        if (b.hi <= b.lo) continue;
+        copy(*r, {b.lo, b.y, b.from - b.lo, b.h}, ox + b.lo, oy + b.y);
         fill({ox + b.from, oy + b.y, b.to - b.from, b.h}, r->middle, it.alpha);
-        copy(*r, {b.to, b.y, r->w - b.to, b.h}, ox + b.to, oy + b.y);
+        copy(*r, {b.to, b.y, b.hi - b.to, b.h}, ox + b.to, oy + b.y);
     }
 }
 

@@ -61,8 +61,8 @@ public:
         // Shapes: the margin around the box (halo, soft edge). A rectangle long enough on an
         // axis is sliced on it: `kx`/`ky` is how far its corners reach into the box (-1 not
         // sliced), runs[0] the rows down the raster's middle column and runs[1] the columns
-        // along its middle row, as runs of one colour. Unsliced: bands of rows with the span
-        // that is the opaque middle colour.
+        // along its middle row, as runs of one colour. Unsliced: bands of rows with the
+        // columns that hold ink and the span that is the middle colour.
         struct Run {
             int from, len;
             SDL_Color c;
@@ -71,7 +71,9 @@ public:
         std::vector<Run> runs[2];
         SDL_Color middle{};
         struct Band {
-            int y, h, from, to;  // rows y..y+h-1 are the middle colour from column `from` to `to`
+            int y, h;       // rows y..y+h-1
+            int lo, hi;     // hold ink from column `lo` to `hi` (none when equal)
+            int from, to;   // and are the middle colour from column `from` to `to`
         };
         std::vector<Band> bands;
     };
