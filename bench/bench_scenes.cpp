@@ -88,6 +88,7 @@ std::unique_ptr<Target> software(int w, int h, double goalMs, double goalRatio) 
     t->ren = t->surface ? SDL_CreateSoftwareRenderer(t->surface) : nullptr;
     if (!t->ren) return nullptr;
     rt::sdl::painterFor(t->ren).setOutputFormat(SDL_PIXELFORMAT_RGB888);
+    rt::sdl::painterFor(t->ren).setOutputSurface([s = t->surface] { return s; });
     return t;
 }
 

@@ -10,6 +10,10 @@
 #include <memory>
 #include <set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Sdl.h"
 #include "runtime/Module.h"
 #include "runtime/Stage.h"
@@ -191,6 +195,163 @@ std::unordered_map<SDL_Renderer*, std::unique_ptr<Painter>>& painters() {
 
 }  // namespace
 
+// ---- blending into a 32-bit picture (ARGB8888, or RGB888 whose top byte is unused)
+//
+// The same arithmetic as SDL's software renderer on x86, bit for bit, four pixels at a time
+// where SSE2 is there: SDL blends one pixel at a time, several times slower.
+namespace {
+
+// A source pixel of alpha a (1..254) over d: (s * a >> 8) + (d * (255 - a) >> 8) per byte,
+// the alpha byte's source term a * 255 >> 8.
+inline Uint32 overPixel(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 out = (((a * 255) >> 8) + (((d >> 24) * (255 - a)) >> 8)) << 24;
+    for (int sh = 0; sh < 24; sh += 8) out |= ((((s >> sh & 0xff) * a) >> 8) + (((d >> sh & 0xff) * (255 - a)) >> 8)) << sh;
+    return out;
+}
+
+#if defined(__SSE2__)
+inline __m128i select(__m128i mask, __m128i a, __m128i b) {
+    return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+#endif
+
+void overRow(const Uint32* src, Uint32* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), low = _mm_set1_epi16(0xff);
+    const __m128i alphaLanes = _mm_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i none = _mm_cmpeq_epi32(a, zero), all = _mm_cmpeq_epi32(a, full);
+        if (_mm_movemask_epi8(none) == 0xffff) continue;
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        if (_mm_movemask_epi8(all) == 0xffff) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(out);
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        auto half = [&](__m128i sv, __m128i dv, __m128i av) {
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, _mm_or_si128(av, alphaLanes)), 8),
+                                 _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_xor_si128(av, low)), 8));
+        };
+        const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), aLo);
+        const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), aHi);
+        _mm_storeu_si128(out, select(none, d, select(all, s, _mm_packus_epi16(lo, hi))));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = overPixel(src[i], dst[i]);
+}
+
+// One pixel s (alpha 1..254) over a row: the same as copying a raster of that colour.
+void overFillRow(Uint32 s, Uint32* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const Uint32 a = s >> 24;
+    const __m128i zero = _mm_setzero_si128();
+    // Per byte lane: the source term, and the weight of the picture under it.
+    const __m128i term = _mm_set_epi16(short((a * 255) >> 8), short(((s >> 16 & 0xff) * a) >> 8),
+                                       short(((s >> 8 & 0xff) * a) >> 8), short(((s & 0xff) * a) >> 8),
+                                       short((a * 255) >> 8), short(((s >> 16 & 0xff) * a) >> 8),
+                                       short(((s >> 8 & 0xff) * a) >> 8), short(((s & 0xff) * a) >> 8));
+    const __m128i weight = _mm_set1_epi16(short(255 - a));
+    for (; i + 4 <= n; i += 4) {
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(out);
+        const __m128i lo = _mm_add_epi16(term, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), weight), 8));
+        const __m128i hi = _mm_add_epi16(term, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), weight), 8));
+        _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = overPixel(s, dst[i]);
+}
+
+// A colour c at opacity a (1..254) over a row, as SDL blends a picture without alpha at an
+// opacity: d + (c - d) * a / 256 per colour byte, the top byte kept and or'ed with `top`; at
+// exactly half the mean of the two, rounded down, with the top byte `top`.
+void fadeFillRow(Uint32 c, Uint32 a, Uint32 top, Uint32* dst, int n) {
+    int i = 0;
+    if (a == 128) {
+#if defined(__SSE2__)
+        const __m128i half = _mm_set1_epi32(int(c & 0x00fefefe)), both = _mm_set1_epi32(int(c & 0x00010101));
+        const __m128i even = _mm_set1_epi32(0x00fefefe), odd = _mm_set1_epi32(0x00010101), t = _mm_set1_epi32(int(top));
+        for (; i + 4 <= n; i += 4) {
+            __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+            const __m128i d = _mm_loadu_si128(out);
+            const __m128i mean = _mm_srli_epi32(_mm_add_epi32(half, _mm_and_si128(d, even)), 1);
+            _mm_storeu_si128(out, _mm_or_si128(_mm_add_epi32(mean, _mm_and_si128(both, _mm_and_si128(d, odd))), t));
+        }
+#endif
+        for (; i < n; ++i) {
+            const Uint32 d = dst[i];
+            dst[i] = ((((c & 0x00fefefe) + (d & 0x00fefefe)) >> 1) + (c & d & 0x00010101)) | top;
+        }
+        return;
+    }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i term = _mm_set_epi16(0, short((c >> 16 & 0xff) * a), short((c >> 8 & 0xff) * a), short((c & 0xff) * a),
+                                       0, short((c >> 16 & 0xff) * a), short((c >> 8 & 0xff) * a), short((c & 0xff) * a));
+    const __m128i weight = _mm_set1_epi16(short(256 - a));
+    const __m128i colours = _mm_set1_epi32(0x00ffffff), t = _mm_set1_epi32(int(top));
+    for (; i + 4 <= n; i += 4) {
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        const __m128i d = _mm_loadu_si128(out);
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), weight), term), 8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), weight), term), 8);
+        const __m128i mixed = _mm_and_si128(_mm_packus_epi16(lo, hi), colours);
+        _mm_storeu_si128(out, _mm_or_si128(mixed, _mm_or_si128(_mm_andnot_si128(colours, d), t)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Uint32 d = dst[i];
+        Uint32 out = (d & 0xff000000) | top;
+        for (int sh = 0; sh < 24; sh += 8) out |= (((d >> sh & 0xff) * (256 - a) + (c >> sh & 0xff) * a) >> 8) << sh;
+        dst[i] = out;
+    }
+}
+
+bool blendable(const SDL_Surface* s) {
+    return s && (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); }
+
+}  // namespace
+
+bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
+    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || !blendable(dst)) return false;
+    const SDL_Rect whole{0, 0, src->w, src->h}, area{0, 0, dst->w, dst->h};
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&from, &whole, &part)) return true;
+    x += part.x - from.x, y += part.y - from.y;  // where that part lands
+    SDL_Rect d{x, y, part.w, part.h};
+    if (!SDL_IntersectRect(&d, &area, &d) || !SDL_IntersectRect(&d, &clip, &d)) return true;
+    const int sx = part.x + d.x - x, sy = part.y + d.y - y;
+    for (int j = 0; j < d.h; ++j)
+        overRow(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (sy + j) * src->pitch) + sx,
+                row(dst, d.y + j) + d.x, d.w);
+    return true;
+}
+
+bool blendFill(SDL_Surface* dst, SDL_Rect r, SDL_Color c, Uint8 a, bool asRaster, const SDL_Rect& clip) {
+    if (!blendable(dst) || a == 0 || a == 255) return false;
+    const SDL_Rect area{0, 0, dst->w, dst->h};
+    if (!SDL_IntersectRect(&r, &area, &r) || !SDL_IntersectRect(&r, &clip, &r)) return true;
+    const Uint32 rgb = Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+    for (int j = 0; j < r.h; ++j) {
+        Uint32* p = row(dst, r.y + j) + r.x;
+        if (asRaster) overFillRow(Uint32(a) << 24 | rgb, p, r.w);
+        else fadeFillRow(rgb, a, dst->format->Amask, p, r.w);
+    }
+    return true;
+}
+
 // ---- shapes
 
 int cornerSteps(const Shape& s, double grow) {
@@ -302,7 +463,7 @@ const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w
                         ((p >> 8 & 0xff) * tg + 127) / 255 << 8 | ((p & 0xff) * tb + 127) / 255;
                 }
         }
-        scaled = store(scaledKey_, s, false);
+        scaled = store(scaledKey_, s, software_);
     }
     return scaled->texture ? *scaled : tex;
 }
@@ -320,6 +481,12 @@ void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Co
         dst.w = float(use.w), dst.h = float(use.h);
         mod.r = mod.g = mod.b = 255;
     }
+    // A plain copy at the raster's size lands on the pixels the renderer cuts its rectangle to.
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 && use.surface && int(dst.w) == use.w &&
+        int(dst.h) == use.h)
+        if (SDL_Surface* out = direct();
+            out && blendCopy(use.surface, {0, 0, use.w, use.h}, out, int(dst.x), int(dst.y), clipRect()))
+            return;
     SDL_SetTextureColorMod(use.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(use.texture, mod.a);
     SDL_RenderCopyF(r_, use.texture, nullptr, &dst);
@@ -552,7 +719,7 @@ std::vector<Painter::Tex::Band> uniformBands(const SDL_Surface* s) {
         while (r.lo < r.hi && (at(s, r.lo, y) >> 24) == 0) ++r.lo;
         while (r.hi > r.lo && (at(s, r.hi - 1, y) >> 24) == 0) --r.hi;
         r.from = r.to = cx;
-        if (c.a != 255 || !sameColour(colourAt(s, cx, y), c)) continue;
+        if (c.a == 0 || !sameColour(colourAt(s, cx, y), c)) continue;
         while (r.from > r.lo && sameColour(colourAt(s, r.from - 1, y), c)) --r.from;
         ++r.to;
         while (r.to < r.hi && sameColour(colourAt(s, r.to, y), c)) ++r.to;
@@ -691,7 +858,7 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
         extra.middle = colourAt(s, s->w / 2, s->h / 2);
     }
     const std::string key = key_;
-    Tex* t = store(key, s, false);
+    Tex* t = store(key, s, software_);  // blended from on software renderers
     t->pad = extra.pad;
     t->kx = extra.kx;
     t->ky = extra.ky;
@@ -707,6 +874,7 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
     if (r.w <= 0 || r.h <= 0) return;
     const auto a = static_cast<Uint8>(std::lround(c.a * alpha));
     if (a == 0) return;
+    if (SDL_Surface* out = a < 255 ? direct() : nullptr; out && blendFill(out, r, c, a, false, clipRect())) return;
     if (software_ && (a < 255 || r.w < 1024)) {
         // The software renderer blends a see-through fill pixel by pixel, and fills opaque
         // rows with stores that bypass the cache, fast for long rows but slow for short ones.
@@ -745,9 +913,21 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
 
 void Painter::copy(const Tex& t, const SDL_Rect& src, int x, int y) {
     if (src.w <= 0 || src.h <= 0) return;
+    Uint8 a = 0;
+    SDL_GetTextureAlphaMod(t.texture, &a);
+    if (a == 255 && t.surface)
+        if (SDL_Surface* out = direct(); out && blendCopy(t.surface, src, out, x, y, clipRect())) return;
     const SDL_Rect dst{x, y, src.w, src.h};
     SDL_RenderCopy(r_, t.texture, &src, &dst);
 }
+
+SDL_Surface* Painter::direct() {
+    if (!target_) return nullptr;
+    SDL_RenderFlush(r_);  // what the renderer has queued goes first
+    return target_;
+}
+
+SDL_Rect Painter::clipRect() const { return clipped_ ? clip_ : SDL_Rect{0, 0, 1 << 20, 1 << 20}; }
 
 void Painter::drawShape(const DrawItem& it, const Transform& t) {
     const Look& l = it.look;
@@ -820,7 +1000,12 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
     for (const Tex::Band& b : r->bands) {
         if (b.hi <= b.lo) continue;
         copy(*r, {b.lo, b.y, b.from - b.lo, b.h}, ox + b.lo, oy + b.y);
-        fill({ox + b.from, oy + b.y, b.to - b.from, b.h}, r->middle, it.alpha);
+        const SDL_Rect middle{ox + b.from, oy + b.y, b.to - b.from, b.h};
+        if (r->middle.a == 255) fill(middle, r->middle, it.alpha);
+        // A see-through middle is blended as the raster would be, or copied.
+        else if (SDL_Surface* out = it.alpha >= 1 ? direct() : nullptr;
+                 !out || !blendFill(out, middle, r->middle, r->middle.a, true, clipRect()))
+            copy(*r, {b.from, b.y, b.to - b.from, b.h}, middle.x, middle.y);
         copy(*r, {b.to, b.y, b.hi - b.to, b.h}, ox + b.to, oy + b.y);
     }
 }
@@ -1078,6 +1263,8 @@ bool Painter::drawStage(Stage& stage, bool always) {
     }
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
+    target_ = software_ && output_ ? output_() : nullptr;
+    if (target_ && (target_->w != w || target_->h != h || SDL_MUSTLOCK(target_))) target_ = nullptr;
     const std::size_t cover = lastCover(w, h);
     const SDL_Color white{255, 255, 255, 255};
     if (cover == items_.size()) {
@@ -1093,6 +1280,7 @@ bool Painter::drawStage(Stage& stage, bool always) {
         }
     }
     drawItems(items_, cover == items_.size() ? 0 : cover);
+    target_ = nullptr;
     dirty_.reset();
     setClip(std::nullopt);
     std::swap(items_, shown_);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,14 @@ struct Shape {
 void outline(const Shape& s, double d, int corner, std::vector<SDL_FPoint>& out);
 int cornerSteps(const Shape& s, double grow);
 
+// Blending into an ARGB8888 or RGB888 picture as SDL's software renderer blends, bit for bit,
+// several times faster; false (nothing done) for other formats. `src` (ARGB8888, its part
+// `from`) over `dst` at x, y; or a colour at opacity `a` (1..254) over `r`: as a raster of
+// that colour and opacity is copied (`asRaster`) or as a picture without alpha copied at that
+// opacity. Both within `clip`.
+bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
+bool blendFill(SDL_Surface* dst, SDL_Rect r, SDL_Color c, Uint8 a, bool asRaster, const SDL_Rect& clip);
+
 class Painter;
 // The painter kept for a renderer (made on first use, gone with releaseRenderer).
 Painter& painterFor(SDL_Renderer* r);
@@ -51,6 +60,9 @@ public:
     std::uint64_t framesDrawn() const { return drawn_; }
     // The pixel format of the renderer's output (a window's; ARGB8888 unless told).
     void setOutputFormat(Uint32 format) { outputFormat_ = format; }
+    // The picture a software renderer draws into (a window's surface, or the surface it was
+    // made for): the painter then blends into it itself. Asked again each frame.
+    void setOutputSurface(std::function<SDL_Surface*()> surface) { output_ = std::move(surface); }
 
     struct Tex {
         SDL_Surface* surface = nullptr;  // kept to derive glow halos from
@@ -129,8 +141,13 @@ private:
     void fan(const Shape& s, int corner, double d, SDL_Color c);
     void flush(SDL_Renderer* target);
 
+    SDL_Surface* direct();  // the output surface while blending into it is possible
+    SDL_Rect clipRect() const;
+
     SDL_Renderer* r_;
     View view_;
+    std::function<SDL_Surface*()> output_;
+    SDL_Surface* target_ = nullptr;  // this frame's output surface, when blended into directly
     std::uint64_t frame_ = 0, drawn_ = 0;
     std::size_t bytes_ = 0;  // pixels held by the cache
     std::unordered_map<std::string, Tex> cache_;

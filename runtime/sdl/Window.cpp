@@ -232,6 +232,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
     bool repaint = true;
     Painter& painter = painterFor(ren);
     painter.setOutputFormat(SDL_GetWindowPixelFormat(win));
+    painter.setOutputSurface([win] { return SDL_GetWindowSurface(win); });  // asked on software renderers only
     Stage& stage = rt::stage();
     stage.renderer = [&](Stage& s) {
         cursor.update(s);
@@ -315,6 +316,7 @@ bool screenshot(Stage& stage, const std::string& pngFile) {
     if (!surface) return false;
     bool ok = false;
     if (SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surface)) {
+        painterFor(ren).setOutputSurface([surface] { return surface; });
         draw(ren, stage);
         SDL_RenderPresent(ren);
         releaseRenderer(ren);

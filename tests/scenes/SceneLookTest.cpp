@@ -15,6 +15,7 @@
 #include <string>
 
 #include "SceneTour.h"
+#include "runtime/sdl/Painter.h"
 #include "runtime/sdl/Sdl.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(SceneLook, EveryTourSceneLooksAsBeforeAtBothSizes) {
         Surface s(SDL_CreateRGBSurfaceWithFormat(0, z.w, z.h, 32, SDL_PIXELFORMAT_ARGB8888));
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(s.get());
         ASSERT_NE(r, nullptr) << SDL_GetError();
+        rt::sdl::painterFor(r).setOutputSurface([p = s.get()] { return p; });  // as the window's
         targets[z.w] = {std::move(s), r};
     }
     int seen = 0;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <random>
 
 #include "runtime/Stage.h"
 #include "runtime/sdl/Painter.h"
@@ -297,26 +299,95 @@ TEST_F(DrawTest, WhatOpaqueShapesHideIsLeftOutWithoutChangingThePicture) {
         rt::sdl::Painter& painter = rt::sdl::painterFor(ren);
         painter.drawStage(st);
         SDL_RenderFlush(ren);
+        // And blended by the painter itself into the renderer's picture.
+        SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* ownRen = SDL_CreateSoftwareRenderer(own);
+        rt::sdl::painterFor(ownRen).setOutputSurface([own] { return own; });
+        rt::sdl::painterFor(ownRen).drawStage(st);
+        SDL_RenderFlush(ownRen);
         rt::sdl::Painter& one = rt::sdl::painterFor(eachRen);
         one.drawStage(st);  // takes the output's size
         SDL_SetRenderDrawColor(eachRen, 255, 255, 255, 255);
         SDL_RenderClear(eachRen);
         for (const rt::DrawItem& it : items) one.drawItems({it});
         SDL_RenderFlush(eachRen);
-        int differ = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differ += static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] !=
-                          static_cast<Uint32*>(each->pixels)[y * each->pitch / 4 + x];
-        EXPECT_EQ(differ, 0) << w << "x" << h;
+        auto differ = [&](SDL_Surface* a) {
+            int n = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    n += static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x] !=
+                         static_cast<Uint32*>(each->pixels)[y * each->pitch / 4 + x];
+            return n;
+        };
+        EXPECT_EQ(differ(surface), 0) << w << "x" << h;
+        EXPECT_EQ(differ(own), 0) << w << "x" << h << ", blended by the painter";
         // The flamingo is neither rastered nor copied at its size.
         EXPECT_EQ(painter.cachedTextures() + 2, one.cachedTextures()) << w << "x" << h;
-        for (SDL_Renderer* r : {ren, eachRen}) {
+        for (SDL_Renderer* r : {ren, eachRen, ownRen}) {
             rt::sdl::releaseRenderer(r);
             SDL_DestroyRenderer(r);
         }
-        SDL_FreeSurface(surface);
-        SDL_FreeSurface(each);
+        for (SDL_Surface* s : {surface, each, own}) SDL_FreeSurface(s);
+    }
+}
+
+// The painter's own blending gives the software renderer's pixels, bit for bit: rasters of
+// every opacity over pictures of either 32-bit format, and see-through fills, clipped.
+TEST(Blend, CopiesAndFillsGiveTheSoftwareRenderersPixels) {
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+    auto make = [](Uint32 format, int w, int h) { return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)); };
+    auto px = [](SDL_Surface* s, int x, int y) -> Uint32& { return static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x]; };
+    auto differ = [&](SDL_Surface* a, SDL_Surface* b) {
+        int n = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) n += px(a, x, y) != px(b, x, y);
+        return n;
+    };
+    // Rows of every source byte over every picture byte (odd widths leave a tail to each row).
+    const int w = 257, h = 256;
+    std::mt19937 random(7);
+    for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        Surface under = make(format, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px(under.get(), x, y) = (random() & 0xff000000u) | (x % 256) * 0x010101u ^ 0x00a05a;
+        const SDL_Rect clip{3, 2, w - 10, h - 5};
+        for (int a = 0; a < 256; ++a) {
+            // A raster at opacity a, placed partly off the picture.
+            Surface raster = make(SDL_PIXELFORMAT_ARGB8888, w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) px(raster.get(), x, y) = Uint32(a) << 24 | Uint32(y) * 0x010101u ^ 0x3c00c3;
+            Surface mine = make(format, w, h), sdl = make(format, w, h);
+            SDL_BlitSurface(under.get(), nullptr, mine.get(), nullptr);
+            SDL_BlitSurface(under.get(), nullptr, sdl.get(), nullptr);
+            ASSERT_TRUE(rt::sdl::blendCopy(raster.get(), {1, 0, w - 1, h}, mine.get(), -2, 1, clip));
+            SDL_Rect at{-2, 1, 0, 0}, from{1, 0, w - 1, h};
+            SDL_SetClipRect(sdl.get(), &clip);
+            SDL_SetSurfaceBlendMode(raster.get(), SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(raster.get(), &from, sdl.get(), &at);
+            EXPECT_EQ(differ(mine.get(), sdl.get()), 0) << "raster at opacity " << a << " over " << SDL_GetPixelFormatName(format);
+            if (a == 0 || a == 255) continue;
+            // A fill at opacity a: as a picture of the colour without alpha, and as a raster of it.
+            const SDL_Color c{Uint8(a * 7), Uint8(255 - a), Uint8(a * 3 + 1), Uint8(a)};
+            const SDL_Rect r{-1, 5, w - 3, h};
+            for (bool asRaster : {false, true}) {
+                SDL_BlitSurface(under.get(), nullptr, mine.get(), nullptr);
+                SDL_SetClipRect(sdl.get(), nullptr);
+                SDL_BlitSurface(under.get(), nullptr, sdl.get(), nullptr);
+                ASSERT_TRUE(rt::sdl::blendFill(mine.get(), r, c, Uint8(a), asRaster, clip));
+                Surface colour = make(asRaster ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, r.w, r.h);
+                SDL_FillRect(colour.get(), nullptr, SDL_MapRGBA(colour->format, c.r, c.g, c.b, c.a));
+                SDL_SetSurfaceBlendMode(colour.get(), SDL_BLENDMODE_BLEND);
+                if (!asRaster) SDL_SetSurfaceAlphaMod(colour.get(), Uint8(a));
+                SDL_Rect to = r;
+                SDL_SetClipRect(sdl.get(), &clip);
+                SDL_BlitSurface(colour.get(), nullptr, sdl.get(), &to);
+                EXPECT_EQ(differ(mine.get(), sdl.get()), 0)
+                    << (asRaster ? "raster-like" : "plain") << " fill at opacity " << a << " over " << SDL_GetPixelFormatName(format);
+            }
+        }
     }
 }
 
