@@ -324,18 +324,26 @@ Uint32* row(SDL_Surface* s, int y) { return reinterpret_cast<Uint32*>(static_cas
 
 }  // namespace
 
-bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
-    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || !blendable(dst)) return false;
-    const SDL_Rect whole{0, 0, src->w, src->h}, area{0, 0, dst->w, dst->h};
+namespace {
+// `from` of an ARGB8888 picture w by h (rows `pitch` bytes apart) over `dst` at x, y.
+void blendPixels(const void* pixels, int pitch, int w, int h, SDL_Rect from, SDL_Surface* dst, int x, int y,
+                 const SDL_Rect& clip) {
+    const SDL_Rect whole{0, 0, w, h}, area{0, 0, dst->w, dst->h};
     SDL_Rect part;
-    if (!SDL_IntersectRect(&from, &whole, &part)) return true;
+    if (!SDL_IntersectRect(&from, &whole, &part)) return;
     x += part.x - from.x, y += part.y - from.y;  // where that part lands
     SDL_Rect d{x, y, part.w, part.h};
-    if (!SDL_IntersectRect(&d, &area, &d) || !SDL_IntersectRect(&d, &clip, &d)) return true;
+    if (!SDL_IntersectRect(&d, &area, &d) || !SDL_IntersectRect(&d, &clip, &d)) return;
     const int sx = part.x + d.x - x, sy = part.y + d.y - y;
     for (int j = 0; j < d.h; ++j)
-        overRow(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (sy + j) * src->pitch) + sx,
+        overRow(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (sy + j) * pitch) + sx,
                 row(dst, d.y + j) + d.x, d.w);
+}
+}  // namespace
+
+bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
+    if (!src || src->format->format != SDL_PIXELFORMAT_ARGB8888 || !blendable(dst)) return false;
+    blendPixels(src->pixels, src->pitch, src->w, src->h, from, dst, x, y, clip);
     return true;
 }
 
@@ -411,7 +419,11 @@ Painter::Tex* Painter::store(const std::string& key, SDL_Surface* surface, bool 
     Tex t;
     t.used = frame_;
     if (surface) {
-        t.texture = SDL_CreateTextureFromSurface(r_, surface);
+        // A software renderer's streaming texture is its picture, which blends read in place.
+        t.texture = software_ ? SDL_CreateTexture(r_, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                                  surface->w, surface->h)
+                              : SDL_CreateTextureFromSurface(r_, surface);
+        if (software_ && t.texture) SDL_UpdateTexture(t.texture, nullptr, surface->pixels, surface->pitch);
         t.w = surface->w;
         t.h = surface->h;
         if (t.texture) {
@@ -463,7 +475,7 @@ const Painter::Tex& Painter::sized(const Tex& tex, const std::string& key, int w
                         ((p >> 8 & 0xff) * tg + 127) / 255 << 8 | ((p & 0xff) * tb + 127) / 255;
                 }
         }
-        scaled = store(scaledKey_, s, software_);
+        scaled = store(scaledKey_, s, false);
     }
     return scaled->texture ? *scaled : tex;
 }
@@ -482,11 +494,9 @@ void Painter::blit(const Tex& tex, const std::string& key, SDL_FRect dst, SDL_Co
         mod.r = mod.g = mod.b = 255;
     }
     // A plain copy at the raster's size lands on the pixels the renderer cuts its rectangle to.
-    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 && use.surface && int(dst.w) == use.w &&
-        int(dst.h) == use.h)
-        if (SDL_Surface* out = direct();
-            out && blendCopy(use.surface, {0, 0, use.w, use.h}, out, int(dst.x), int(dst.y), clipRect()))
-            return;
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255 && int(dst.w) == use.w && int(dst.h) == use.h &&
+        blendInto(use, {0, 0, use.w, use.h}, int(dst.x), int(dst.y)))
+        return;
     SDL_SetTextureColorMod(use.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(use.texture, mod.a);
     SDL_RenderCopyF(r_, use.texture, nullptr, &dst);
@@ -858,7 +868,7 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
         extra.middle = colourAt(s, s->w / 2, s->h / 2);
     }
     const std::string key = key_;
-    Tex* t = store(key, s, software_);  // blended from on software renderers
+    Tex* t = store(key, s, false);
     t->pad = extra.pad;
     t->kx = extra.kx;
     t->ky = extra.ky;
@@ -915,10 +925,22 @@ void Painter::copy(const Tex& t, const SDL_Rect& src, int x, int y) {
     if (src.w <= 0 || src.h <= 0) return;
     Uint8 a = 0;
     SDL_GetTextureAlphaMod(t.texture, &a);
-    if (a == 255 && t.surface)
-        if (SDL_Surface* out = direct(); out && blendCopy(t.surface, src, out, x, y, clipRect())) return;
+    if (a == 255 && blendInto(t, src, x, y)) return;
     const SDL_Rect dst{x, y, src.w, src.h};
     SDL_RenderCopy(r_, t.texture, &src, &dst);
+}
+
+bool Painter::blendInto(const Tex& t, const SDL_Rect& src, int x, int y) {
+    Uint32 format = 0;
+    SDL_Surface* out = direct();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!out || !blendable(out) || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    blendPixels(pixels, pitch, t.w, t.h, src, out, x, y, clipRect());
+    SDL_UnlockTexture(t.texture);
+    return true;
 }
 
 SDL_Surface* Painter::direct() {

@@ -142,6 +142,8 @@ private:
     void flush(SDL_Renderer* target);
 
     SDL_Surface* direct();  // the output surface while blending into it is possible
+    // Blends `src` of the raster into the output surface at x, y; false when it cannot.
+    bool blendInto(const Tex& t, const SDL_Rect& src, int x, int y);
     SDL_Rect clipRect() const;
 
     SDL_Renderer* r_;
