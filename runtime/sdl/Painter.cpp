@@ -348,13 +348,17 @@ bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, i
 }
 
 bool blendFill(SDL_Surface* dst, SDL_Rect r, SDL_Color c, Uint8 a, bool asRaster, const SDL_Rect& clip) {
-    if (!blendable(dst) || a == 0 || a == 255) return false;
+    if (!blendable(dst) || a == 0) return false;
     const SDL_Rect area{0, 0, dst->w, dst->h};
     if (!SDL_IntersectRect(&r, &area, &r) || !SDL_IntersectRect(&r, &clip, &r)) return true;
     const Uint32 rgb = Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+    // Opaque: plain stores, which leave the picture in the cache for what is blended over it
+    // (SDL's fill bypasses the cache).
+    const Uint32 opaque = SDL_MapRGBA(dst->format, c.r, c.g, c.b, 255);
     for (int j = 0; j < r.h; ++j) {
         Uint32* p = row(dst, r.y + j) + r.x;
-        if (asRaster) overFillRow(Uint32(a) << 24 | rgb, p, r.w);
+        if (a == 255) std::fill_n(p, r.w, opaque);
+        else if (asRaster) overFillRow(Uint32(a) << 24 | rgb, p, r.w);
         else fadeFillRow(rgb, a, dst->format->Amask, p, r.w);
     }
     return true;
@@ -884,7 +888,7 @@ void Painter::fill(const SDL_Rect& r, SDL_Color c, double alpha) {
     if (r.w <= 0 || r.h <= 0) return;
     const auto a = static_cast<Uint8>(std::lround(c.a * alpha));
     if (a == 0) return;
-    if (SDL_Surface* out = a < 255 ? direct() : nullptr; out && blendFill(out, r, c, a, false, clipRect())) return;
+    if (SDL_Surface* out = direct(); out && blendFill(out, r, c, a, false, clipRect())) return;
     if (software_ && (a < 255 || r.w < 1024)) {
         // The software renderer blends a see-through fill pixel by pixel, and fills opaque
         // rows with stores that bypass the cache, fast for long rows but slow for short ones.

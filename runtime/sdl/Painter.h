@@ -32,9 +32,9 @@ int cornerSteps(const Shape& s, double grow);
 
 // Blending into an ARGB8888 or RGB888 picture as SDL's software renderer blends, bit for bit,
 // several times faster; false (nothing done) for other formats. `src` (ARGB8888, its part
-// `from`) over `dst` at x, y; or a colour at opacity `a` (1..254) over `r`: as a raster of
-// that colour and opacity is copied (`asRaster`) or as a picture without alpha copied at that
-// opacity. Both within `clip`.
+// `from`) over `dst` at x, y; or a colour at opacity `a` over `r`: as a raster of that colour
+// and opacity is copied (`asRaster`) or as a picture without alpha copied at that opacity
+// (opaque: filled). Both within `clip`.
 bool blendCopy(const SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
 bool blendFill(SDL_Surface* dst, SDL_Rect r, SDL_Color c, Uint8 a, bool asRaster, const SDL_Rect& clip);
 

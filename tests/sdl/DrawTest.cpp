@@ -368,11 +368,13 @@ TEST(Blend, CopiesAndFillsGiveTheSoftwareRenderersPixels) {
             SDL_SetSurfaceBlendMode(raster.get(), SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(raster.get(), &from, sdl.get(), &at);
             EXPECT_EQ(differ(mine.get(), sdl.get()), 0) << "raster at opacity " << a << " over " << SDL_GetPixelFormatName(format);
-            if (a == 0 || a == 255) continue;
-            // A fill at opacity a: as a picture of the colour without alpha, and as a raster of it.
+            if (a == 0) continue;
+            // A fill at opacity a: as a picture of the colour without alpha, and (see-through)
+            // as a raster of it.
             const SDL_Color c{Uint8(a * 7), Uint8(255 - a), Uint8(a * 3 + 1), Uint8(a)};
             const SDL_Rect r{-1, 5, w - 3, h};
             for (bool asRaster : {false, true}) {
+                if (asRaster && a == 255) continue;
                 SDL_BlitSurface(under.get(), nullptr, mine.get(), nullptr);
                 SDL_SetClipRect(sdl.get(), nullptr);
                 SDL_BlitSurface(under.get(), nullptr, sdl.get(), nullptr);
