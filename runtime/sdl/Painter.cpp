@@ -1119,7 +1119,8 @@ void Painter::opaqueParts(const DrawItem& it, std::vector<SDL_Rect>& out) const 
 
 void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
     // Back to front: the parts of each item that later opaque shapes leave showing. An item
-    // wholly hidden is left out; one mostly hidden is drawn only in the pieces that show.
+    // wholly hidden is left out; on the software renderer one mostly hidden is drawn only in
+    // the pieces that show (a graphics card pays per command, not per covered pixel).
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r_, &ow, &oh);
     const SDL_Rect output{0, 0, ow, oh};
@@ -1148,7 +1149,7 @@ void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
                 hidden = true;
                 break;
             }
-            if (area(x) >= std::max(4096L, area(r) / 8)) hiding_.push_back(x);
+            if (software_ && area(x) >= std::max(4096L, area(r) / 8)) hiding_.push_back(x);
         }
         if (hidden) {
             shows_[i] = {0, 0};
