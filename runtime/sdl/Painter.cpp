@@ -670,6 +670,11 @@ void Painter::ring(const Shape& s, int corner, double d0, SDL_Color c0, double d
 }
 
 void Painter::flush(SDL_Renderer* target) {
+    // The software renderer truncates each vertex to whole pixels, except where two triangles
+    // make an axis-aligned rectangle: that is filled with its height and width truncated on
+    // their own, a row or column short at fractional edges (a gap across a straight outline).
+    // Whole-pixel vertices draw the same triangles and rectangles that agree with them.
+    for (SDL_Vertex& v : verts_) v.position = {std::floor(v.position.x), std::floor(v.position.y)};
     if (!index_.empty())
         SDL_RenderGeometry(target, nullptr, verts_.data(), static_cast<int>(verts_.size()), index_.data(),
                            static_cast<int>(index_.size()));

@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "runtime/Stage.h"
 #include "runtime/sdl/Painter.h"
@@ -352,13 +354,13 @@ TEST(Blend, CopiesAndFillsGiveTheSoftwareRenderersPixels) {
     for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
         Surface under = make(format, w, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) px(under.get(), x, y) = (random() & 0xff000000u) | (x % 256) * 0x010101u ^ 0x00a05a;
+            for (int x = 0; x < w; ++x) px(under.get(), x, y) = (random() & 0xff000000u) | ((x % 256) * 0x010101u ^ 0x00a05a);
         const SDL_Rect clip{3, 2, w - 10, h - 5};
         for (int a = 0; a < 256; ++a) {
             // A raster at opacity a, placed partly off the picture.
             Surface raster = make(SDL_PIXELFORMAT_ARGB8888, w, h);
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) px(raster.get(), x, y) = Uint32(a) << 24 | Uint32(y) * 0x010101u ^ 0x3c00c3;
+                for (int x = 0; x < w; ++x) px(raster.get(), x, y) = Uint32(a) << 24 | (Uint32(y) * 0x010101u ^ 0x3c00c3);
             Surface mine = make(format, w, h), sdl = make(format, w, h);
             SDL_BlitSurface(under.get(), nullptr, mine.get(), nullptr);
             SDL_BlitSurface(under.get(), nullptr, sdl.get(), nullptr);
@@ -400,3 +402,40 @@ TEST_F(DrawTest, ScreenshotOfAnEmptyStageIsWhite) {
 }
 
 }  // namespace
+
+// A panel's outline is unbroken at any window size, the stage stretched by a different amount
+// on each axis (1200 by 800 lost a row of the left and right outlines, where the software
+// renderer filled two triangles as a rectangle).
+TEST_F(DrawTest, StraightOutlinesHaveNoGapsAtAnyWindowSize) {
+    rt::Stage& st = rt::stage();
+    st.addChild(object(0, 0, {Look::rect(800, 480, 0xc9ecffff, 0, 400, 240)}));
+    st.addChild(object(0, 0, {Look::rect(720, 180, 0xffffffff, 34, 400, 202).outline(0x3cb44bff, 5)}));
+    const int sizes[][2] = {{800, 480}, {1200, 800}, {1280, 800}, {1280, 768}, {1024, 600}, {1366, 768}, {1920, 1080}, {2560, 1600}};
+    for (const auto& [w, h] : sizes) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* ren = SDL_CreateSoftwareRenderer(s);
+        ASSERT_NE(ren, nullptr);
+        rt::sdl::painterFor(ren).setOutputFormat(SDL_PIXELFORMAT_RGB888);
+        rt::sdl::painterFor(ren).setOutputSurface([s] { return s; });
+        rt::sdl::draw(ren, st);
+        SDL_RenderFlush(ren);
+        auto green = [&](int x, int y) {
+            const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+            const int r = p >> 16 & 0xff, g = p >> 8 & 0xff, b = p & 0xff;
+            return g > r + 60 && g > b + 60;
+        };
+        // The middle of each straight side, between the corners' arcs.
+        const double sx = w / 800.0, sy = h / 480.0;
+        const int left = int(std::lround(40 * sx)), right = int(std::lround(760 * sx)) - 1;
+        const int top = int(std::lround(112 * sy)), bottom = int(std::lround(292 * sy)) - 1;
+        std::vector<int> gaps;
+        for (int y = int(std::ceil(146 * sy)); y < int(std::floor(258 * sy)); ++y)
+            if (!green(left, y) || !green(right, y)) gaps.push_back(y);
+        for (int x = int(std::ceil(74 * sx)); x < int(std::floor(726 * sx)); ++x)
+            if (!green(x, top) || !green(x, bottom)) gaps.push_back(-x);
+        EXPECT_TRUE(gaps.empty()) << w << " by " << h << ": gap at row (or -column) " << (gaps.empty() ? 0 : gaps[0]);
+        rt::sdl::releaseRenderer(ren);
+        SDL_DestroyRenderer(ren);
+        SDL_FreeSurface(s);
+    }
+}
