@@ -338,18 +338,18 @@ void hintbubbleRoxy1_522::callLevel() {
 
 // ============================================================================ guide hand
 
+void addHandPoint(rt::ClipDef& d, int frame, const HandPoint& p) {
+    d.labels.emplace_back(frame, p.label);
+    double dy = p.down ? -46 : 46;
+    d.looks.push_back({frame, frame, Look::ellipse(70, 24, 0xffe06688, p.x, p.y + (p.down ? 18 : -18))});
+    d.looks.push_back({frame, frame, Look::emoji(p.down ? "👇" : "👆", 64, p.x, p.y + dy)});
+}
+
 rt::ClipDef guideHandDef(const std::vector<HandPoint>& points) {
     rt::ClipDef d;
     d.className = "GuideHand";
     d.frames = 1 + static_cast<int>(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        int f = static_cast<int>(i) + 2;
-        const HandPoint& p = points[i];
-        d.labels.emplace_back(f, p.label);
-        double dy = p.down ? -46 : 46;
-        d.looks.push_back({f, f, Look::ellipse(70, 24, 0xffe06688, p.x, p.y + (p.down ? 18 : -18))});
-        d.looks.push_back({f, f, Look::emoji(p.down ? "👇" : "👆", 64, p.x, p.y + dy)});
-    }
+    for (std::size_t i = 0; i < points.size(); ++i) addHandPoint(d, static_cast<int>(i) + 2, points[i]);
     d.scripts[1] = [](rt::Clip& c) {
         c.stop();
         c.mouseEnabled = c.mouseChildren = false;

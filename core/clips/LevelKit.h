@@ -160,6 +160,8 @@ struct HandPoint {
 };
 // The guide hand `hand`: frame 1 shows nothing, then one frame per label. Frame 1 stops.
 rt::ClipDef guideHandDef(const std::vector<HandPoint>& points);
+// One more labelled frame of a guide hand, for labels on frames of their own.
+void addHandPoint(rt::ClipDef& d, int frame, const HandPoint& p);
 
 // `handpointer`: the four listening marks of the stethoscope, placed at the level's origin.
 // Frames 1 "glow1", 3 "glow2", 5 "glow3", 7 "glow4" glow on their point; the even frames

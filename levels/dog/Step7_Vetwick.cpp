@@ -80,17 +80,12 @@ const rt::ClipDef& guideHand() {
             {"hand_beltdrop", L::kBelt.x, L::kBelt.y},
         });
         g.frames = 66;
-        auto point = [&g](int f, const char* label, rt::Point p, bool down = true) {
-            g.labels.emplace_back(f, label);
-            g.looks.push_back({f, f, rt::Look::ellipse(70, 24, 0xffe06688, p.x, p.y + (down ? 18 : -18))});
-            g.looks.push_back({f, f, rt::Look::emoji(down ? "👇" : "👆", 64, p.x, p.y + (down ? -46 : 46))});
-        };
         // The frames between show nothing.
         g.labels.emplace_back(9, "none");
-        point(64, "hand_drain", L::kDrain);
+        addHandPoint(g, 64, {"hand_drain", L::kDrain.x, L::kDrain.y});
         // Liam's bubble with the bone toy stands over Tommy: point at him from below.
-        point(65, "hand_bone", {L::kTommy3.x, L::kTommy3.y + 10}, false);
-        point(66, "hand_belttap", L::kTap);
+        addHandPoint(g, 65, {"hand_bone", L::kTommy3.x, L::kTommy3.y + 10, false});
+        addHandPoint(g, 66, {"hand_belttap", L::kTap.x, L::kTap.y});
         return g;
     }();
     return d;
