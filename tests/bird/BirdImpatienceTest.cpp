@@ -5,43 +5,13 @@
 #include <vector>
 
 #include "tests/bird/BirdSession.h"
+#include "tests/support/ClipSteps.h"
 
 namespace {
 
 using birdtest::Session;
 
-struct Step {
-    std::uint64_t frame;
-    std::string label;
-    bool tense, sob;  // the character's tense or sob voice started on that tick
-};
-
-// Ticks `n` times and records each change of the clip's label, with the voices played on
-// that tick. A voice started and cut on the same tick is never heard: that fails here.
-std::vector<Step> watch(Session& s, const char* path, const char* tenseVoice, const char* sobVoice, int n) {
-    std::vector<Step> steps;
-    std::string last = s.level()->sceneClip(path)->currentLabel();
-    auto played = [](const std::string& line, const char* voice) {
-        return *voice && line.rfind(std::string("sound play ") + voice + " ", 0) == 0;
-    };
-    auto cut = [](const std::string& line, const char* voice) {
-        return *voice && line == std::string("sound stop ") + voice;
-    };
-    for (int i = 0; i < n; ++i) {
-        EXPECT_EQ(s.run("tick"), 0);
-        std::string now = s.level()->sceneClip(path)->currentLabel();
-        bool tense = false, sob = false;
-        for (const std::string& l : s.lastTrace()) {
-            tense |= played(l, tenseVoice);
-            sob |= played(l, sobVoice);
-            EXPECT_FALSE(tense && cut(l, tenseVoice)) << tenseVoice << " cut as it starts";
-            EXPECT_FALSE(sob && cut(l, sobVoice)) << sobVoice << " cut as it starts";
-        }
-        if (now != last || tense || sob) steps.push_back({rt::stage().frameNumber(), now, tense, sob});
-        last = now;
-    }
-    return steps;
-}
+using testsupport::watchClip;
 
 bool has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -49,14 +19,14 @@ TEST(BirdImpatience, JakeHoldingCharlieSwingsBetweenTenseAndSobbingEvery60Ticks)
     Session s;
     s.enterLevel4();
     const std::uint64_t start = rt::stage().frameNumber();
-    auto steps = watch(s, "jack", "SOUND_JAKETENSE", "SOUND_JAKESOB", 250);
+    auto steps = watchClip(s, *s.level(), "jack", {"SOUND_JAKETENSE", "SOUND_JAKESOB"}, 250);
     ASSERT_EQ(steps.size(), 4u) << s.tail();
     EXPECT_LE(steps[0].frame - start, 62u) << "the first check comes about 60 ticks in";
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const bool tense = i % 2 == 0;
         EXPECT_TRUE(has(steps[i].label, tense ? "Exptense" : "Expsobbing")) << i << " " << steps[i].label;
-        EXPECT_EQ(steps[i].tense, tense) << i;
-        EXPECT_EQ(steps[i].sob, !tense) << i;
+        EXPECT_EQ(steps[i].heard("SOUND_JAKETENSE"), tense) << i;
+        EXPECT_EQ(steps[i].heard("SOUND_JAKESOB"), !tense) << i;
         if (i) {
             EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
         }
@@ -76,13 +46,13 @@ TEST(BirdImpatience, AfterTheShockJakeWaitsForHisBubbleThenSobsAndTenses) {
                       s.countLast("sound play SOUND_JAKESOB level=2.40"),
                   0);
     }
-    auto steps = watch(s, "jack", "SOUND_JAKETENSE", "SOUND_JAKESOB", 200);
+    auto steps = watchClip(s, *lv, "jack", {"SOUND_JAKETENSE", "SOUND_JAKESOB"}, 200);
     ASSERT_EQ(steps.size(), 3u) << s.tail();
     const char* expected[] = {"sobbing", "tense", "sobbing"};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].label, expected[i]) << i;
-        EXPECT_EQ(steps[i].sob, i % 2 == 0) << i;
-        EXPECT_EQ(steps[i].tense, i % 2 == 1) << i;
+        EXPECT_EQ(steps[i].heard("SOUND_JAKESOB"), i % 2 == 0) << i;
+        EXPECT_EQ(steps[i].heard("SOUND_JAKETENSE"), i % 2 == 1) << i;
         if (i) {
             EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
         }
@@ -97,17 +67,17 @@ TEST(BirdImpatience, CharlieTensesOnlyWhileHerOwnBubbleIsOut) {
         Step5_Vetwick* lv = s.level();
         return lv->bubbleShows(Bubble::jhint, "h_chilli") && lv->labelIs("charlie2", "ExpnormalCharlie");
     })) << s.tail();
-    auto quiet = watch(s, "charlie2", "SOUND_CHARLIETENSE", "", 130);
+    auto quiet = watchClip(s, *s.level(), "charlie2", {"SOUND_CHARLIETENSE"}, 130);
     EXPECT_TRUE(quiet.empty()) << quiet.size() << " " << (quiet.empty() ? "" : quiet[0].label);
     // With "h_jack" out she swings to her tense frame and back every 60 ticks, her voice on
     // the tense side only.
     ASSERT_TRUE(s.playUntil([&] { return s.level()->bubbleShows(Bubble::chint, "h_jack"); })) << s.tail();
-    auto steps = watch(s, "charlie2", "SOUND_CHARLIETENSE", "", 250);
+    auto steps = watchClip(s, *s.level(), "charlie2", {"SOUND_CHARLIETENSE"}, 250);
     ASSERT_GE(steps.size(), 4u) << s.tail();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const bool tense = has(steps[i].label, "Exptense");
         EXPECT_TRUE(tense || steps[i].label == "ExpnormalCharlie") << steps[i].label;
-        EXPECT_EQ(steps[i].tense, tense) << i;
+        EXPECT_EQ(steps[i].heard("SOUND_CHARLIETENSE"), tense) << i;
         if (i) {
             EXPECT_NE(tense, has(steps[i - 1].label, "Exptense")) << i;
             EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
@@ -123,10 +93,10 @@ TEST(BirdImpatience, TheDoctorTurnsTense61TicksAfterHisBubbleShowsAndStaysSo) {
     ASSERT_TRUE(lv->labelIs("doctor", "normal"));
     ASSERT_EQ(s.run("until visible dhint max 5"), 0);
     const std::uint64_t shown = rt::stage().frameNumber();
-    auto steps = watch(s, "doctor", "SOUND_DOCTENSE", "", 200);
+    auto steps = watchClip(s, *lv, "doctor", {"SOUND_DOCTENSE"}, 200);
     ASSERT_EQ(steps.size(), 1u) << s.tail();
     EXPECT_EQ(steps[0].label, "tense");
-    EXPECT_TRUE(steps[0].tense);
+    EXPECT_TRUE(steps[0].heard("SOUND_DOCTENSE"));
     EXPECT_EQ(steps[0].frame - shown, 61u);  // restarted as it shows, 60 counted after
 }
 

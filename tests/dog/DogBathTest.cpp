@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/dog/DogSession.h"
+#include "tests/support/ClipSteps.h"
 
 namespace {
 
@@ -115,30 +116,8 @@ TEST(DogBath, TheDoctorWalksTowardsTheHallsTub) {
     EXPECT_GE(doc->y, y0) << "towards the tub, which stands lower on the floor";
 }
 
-struct Change {
-    std::uint64_t frame;
-    std::string label;
-    std::string voice;  // the voice that started on that tick ("" none), heard: not cut on it
-};
-
-std::vector<Change> watch(Session& s, const char* path, const std::vector<std::string>& voices, int n,
-                          int* petPeak = nullptr) {
-    std::vector<Change> v;
-    std::string last = s.level()->sceneClip(path)->currentLabel();
-    for (int i = 0; i < n; ++i) {
-        EXPECT_EQ(s.run("tick"), 0);
-        if (petPeak) *petPeak = std::max(*petPeak, s.level()->petresponseTime);
-        std::string now = s.level()->sceneClip(path)->currentLabel(), voice;
-        for (const std::string& l : s.lastTrace())
-            for (const std::string& name : voices) {
-                if (l.rfind("sound play " + name + " ", 0) == 0) voice = name;
-                EXPECT_FALSE(voice == name && l == "sound stop " + name) << name << " cut as it starts";
-            }
-        if (now != last || !voice.empty()) v.push_back({rt::stage().frameNumber(), now, voice});
-        last = now;
-    }
-    return v;
-}
+using testsupport::watchClip;
+using Voices = std::vector<std::string>;
 
 TEST(DogImpatience, TheHallDoctorTurnsTense60TicksAfterHisBubblesCallbackAndStaysSo) {
     Session s;
@@ -148,10 +127,11 @@ TEST(DogImpatience, TheHallDoctorTurnsTense60TicksAfterHisBubblesCallbackAndStay
     while (!lv->docHintCalled) ASSERT_EQ(s.run("tick"), 0);
     const std::uint64_t called = rt::stage().frameNumber();
     int petPeak = 0;
-    auto steps = watch(s, "doctor", {"SOUND_DOCTENSE"}, 200, &petPeak);
+    auto steps = watchClip(s, *lv, "doctor", {"SOUND_DOCTENSE"}, 200,
+                           [&] { petPeak = std::max(petPeak, lv->petresponseTime); });
     ASSERT_EQ(steps.size(), 1u) << s.tail();
     EXPECT_EQ(steps[0].label, "tense");
-    EXPECT_EQ(steps[0].voice, "SOUND_DOCTENSE");
+    EXPECT_EQ(steps[0].voices, Voices{"SOUND_DOCTENSE"});
     EXPECT_EQ(steps[0].frame - called, 60u);  // restarted by the callback, a full 60 after
     // The pet's count runs to its period and over again, though the hall's Tommy never
     // matches a row.
@@ -166,12 +146,12 @@ TEST(DogImpatience, LiamInTheBathTensesAndSobsEvery60TicksWhileHisBubbleIsOut) {
     Step7_Vetwick* lv = s.level();
     ASSERT_TRUE(lv->labelIs("tub.liam2", "normal"));
     ASSERT_EQ(lv->currentFriend.name(), "liam2");
-    auto steps = watch(s, "tub.liam2", {"SOUND_LIAMTENSE", "SOUND_LIAMSOB"}, 250);
+    auto steps = watchClip(s, *lv, "tub.liam2", {"SOUND_LIAMTENSE", "SOUND_LIAMSOB"}, 250);
     ASSERT_EQ(steps.size(), 4u) << s.tail();
     const char* labels[] = {"tense", "sobbing", "tense", "sobbing"};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i].label, labels[i]) << i;
-        EXPECT_EQ(steps[i].voice, i % 2 ? "SOUND_LIAMSOB" : "SOUND_LIAMTENSE") << i;
+        EXPECT_EQ(steps[i].voices, Voices{i % 2 ? "SOUND_LIAMSOB" : "SOUND_LIAMTENSE"}) << i;
         if (i) {
             EXPECT_EQ(steps[i].frame - steps[i - 1].frame, 60u) << i;
         }
