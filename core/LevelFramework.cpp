@@ -514,21 +514,15 @@ void LevelFramework::attachDragObject() { pickStethoscope(); }
 
 void LevelFramework::startCarry(rt::Clip* proxy) {
     if (!proxy) return;
-    dragObject = proxy;
     if (rt::DisplayObject* h = find("bighand")) h->visible = false;
     proxy->visible = true;
-    rt::stage().startDrag(*proxy);
-    proxy->mouseEnabled = false;
-    proxy->mouseChildren = false;
-    if (rt::DisplayObject* par = proxy->parent()) par->setChildIndex(proxy, par->numChildren() - 1);
+    attachProxy(proxy);
     SetHand();
 }
 
-void LevelFramework::attachProxy(rt::Clip* proxy, double x, double y) {
+void LevelFramework::attachProxy(rt::Clip* proxy) {
     if (!proxy) return;
     dragObject = proxy;
-    proxy->x = x;
-    proxy->y = y;
     // Following centres it on the pointer at once: on a touch screen, where the finger last
     // was.
     rt::stage().startDrag(*proxy);
@@ -610,7 +604,7 @@ void LevelFramework::attachStethescope() {
     for (auto& [path, label] : s.reattach) sendTo(path, label);
     if (s.reattachRestartsBaby) responseTime = 0;
     if (s.reattachRestartsDoc) docresponseTime = 0;
-    attachProxy(sceneClip("Dstethoscope"), 345, 280);
+    attachProxy(sceneClip("Dstethoscope"));
     setClickable("hitfloor", true);
 }
 

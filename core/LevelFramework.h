@@ -202,9 +202,9 @@ public:
     // the stethoscope pick.
     virtual void attachDragObject();
     void startCarry(rt::Clip* proxy);  // the common carry start after a pick (calls SetHand)
-    // Attaches without a press: the proxy is put at (x, y) and follows the pointer, centred
-    // on it from that moment. No SetHand.
-    void attachProxy(rt::Clip* proxy, double x, double y);
+    // Attaches without a press: the proxy follows the pointer, centred on it from that
+    // moment. No SetHand.
+    void attachProxy(rt::Clip* proxy);
     void removeDragObject();
     virtual void SetHand() {}
 

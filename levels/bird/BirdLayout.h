@@ -41,12 +41,6 @@ constexpr rt::Point zoomGauze{645, 290};
 constexpr rt::Point zoomRoll{645, 178};
 constexpr rt::Point nails[4] = {{300, 372}, {368, 386}, {436, 386}, {504, 372}};
 
-// tools put on the finger by the level
-constexpr rt::Point stethoscopeBack{345, 280};
-constexpr rt::Point dropperBack{335, 400};
-constexpr rt::Point cutterBack{325, 275};
-constexpr rt::Point plasterBack{645, 415};
-
 constexpr rt::Point park{-700, 240};
 
 }  // namespace bird::layout

@@ -537,19 +537,19 @@ void Step5_Vetwick::attachDropper() {
     rt::Clip* d = sceneClip("Ddropper");
     if (!d) return;
     d->gotoAndStop(2);
-    attachProxy(d, L::dropperBack.x, L::dropperBack.y);
+    attachProxy(d);
 }
 
 void Step5_Vetwick::attachCutter() {
     isClickable = false;
-    attachProxy(sceneClip("Dcutter"), L::cutterBack.x, L::cutterBack.y);
+    attachProxy(sceneClip("Dcutter"));
 }
 
 void Step5_Vetwick::attachPlaster() {
     rt::Clip* strip = sceneClip("Dgauzeband");
     if (strip) {
         strip->gotoAndStop(2);
-        attachProxy(strip, L::plasterBack.x, L::plasterBack.y);
+        attachProxy(strip);
     }
     sendTo("hand", "hand_leg");
     hideDHint();

@@ -61,10 +61,6 @@ constexpr rt::Point zoomEye2{36, -10};
 constexpr double zoomEyeW = 72, zoomEyeH = 72;
 constexpr rt::Point torchBar{16, 112};
 
-// ---- where the tools come back into the hand by themselves
-constexpr rt::Point wetCotton{690, 425};
-constexpr rt::Point filledDropper{470, 400};
-
 // ---- proxies wait off stage
 constexpr rt::Point parked{-700, 240};
 

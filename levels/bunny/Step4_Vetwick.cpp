@@ -629,7 +629,7 @@ void Step4_Vetwick::attachCotton() {
     responseTime = 0;
     if (rt::Clip* c = sceneClip("Dcotton")) {
         c->gotoAndStop(3);
-        attachProxy(c, L::wetCotton.x, L::wetCotton.y);
+        attachProxy(c);
     }
     // The doctor's bubble is still at "end": shown again, it asks for the eyes at once.
     if (rt::Clip* b = bubbleClip(kDoc)) {
@@ -648,7 +648,7 @@ void Step4_Vetwick::attachDropper() {
     sendTo("doctor", "normal");
     sendTo("baby1", "normal");
     responseTime = 0;
-    if (dropper) attachProxy(dropper, L::filledDropper.x, L::filledDropper.y);
+    if (dropper) attachProxy(dropper);
     sendTo("hand", "h_dropperbunny");
     // The bubble stays closed; its picture alone now tells the eye-drop step.
     if (rt::Clip* b = bubbleClip(kDoc))

@@ -657,7 +657,7 @@ void Step7_Vetwick::applyConditioner() {
 
 void Step7_Vetwick::attachCond() {
     isClickable = true;
-    attachProxy(sceneClip("Dconditioner"), 420, 270);
+    attachProxy(sceneClip("Dconditioner"));
     sendTo("tub.doctor", "normal");
     sendTo("tub.liam2", "normal");
 }
@@ -666,7 +666,7 @@ void Step7_Vetwick::attachTowel() {
     isClickable = false;
     rt::Clip* t = sceneClip("Dtowel");
     if (t) t->gotoAndStop(2);
-    attachProxy(t, 400, 300);
+    attachProxy(t);
     sendTo("hand", "hand_doc");
     docHintCalled = true;
 }
@@ -676,7 +676,7 @@ void Step7_Vetwick::attachWettowel() {
     isClickable = false;
     rt::Clip* t = sceneClip("Dtowel");
     if (t) t->gotoAndStop(2);
-    attachProxy(t, 400, 300);
+    attachProxy(t);
     if (rt::Clip* b = bubbleClip(Bubble::dhint)) b->visible = false;
     docHintCalled = false;
 }
