@@ -52,17 +52,15 @@ bool Stage::pathIntact() const {
 }
 
 // Walks `node` (the last entry of path_). A script may take any part of the path off the
-// tree, and the removed part may already be freed: so after anything was removed, the path
-// is checked from the stage down, touching only objects still held, and the walk leaves a
-// subtree that is no longer on it. Returns false then.
+// tree, and the removed part may already be freed: so after a clip's step removed anything,
+// the path is checked from the stage down, touching only objects still held, and the walk
+// leaves a subtree that is no longer on it. Returns false then. A walk that returns true
+// checked the whole path after its last removal, so its parent need not check again.
 bool Stage::advanceClips(DisplayObject& node) {
-    std::uint64_t mark = treeRemovals();
     if (Clip* c = node.asClip(); c && c->isPlaying()) {
+        const std::uint64_t mark = treeRemovals();
         c->advance(frame_);
-        if (treeRemovals() != mark) {
-            if (!pathIntact()) return false;
-            mark = treeRemovals();
-        }
+        if (treeRemovals() != mark && !pathIntact()) return false;
     }
     if (node.children().empty()) return true;
     // Walk a copy (scripts may change the list); a child still listed is alive, since the
@@ -77,14 +75,12 @@ bool Stage::advanceClips(DisplayObject& node) {
     for (std::size_t i = 0; i < kids.size(); ++i) {
         if (!stillChild(node, kids[i], i)) continue;
         path_.push_back(kids[i]);
-        advanceClips(*kids[i]);
+        const bool childOnTree = advanceClips(*kids[i]);
         path_.pop_back();
-        if (treeRemovals() != mark) {
-            if (!pathIntact()) {
-                onTree = false;
-                break;
-            }
-            mark = treeRemovals();
+        // The child's subtree left the tree: ours too, or only the child?
+        if (!childOnTree && !pathIntact()) {
+            onTree = false;
+            break;
         }
     }
     scratch[depth] = std::move(kids);
