@@ -171,19 +171,13 @@ Ptr Stage::targetAt(Point p) {
     return self();
 }
 
-bool Stage::holds(const DisplayObject& o) const {
-    const DisplayObject* r = &o;
-    while (r->parent()) r = r->parent();
-    return r == this;
-}
-
 // To the target and up its parents. A handler may take part of the chain off the stage:
 // what it took gets no more pointer events.
 void Stage::bubble(Event& e) {
     std::vector<Ptr> chain;
     for (DisplayObject* o = e.target.get(); o; o = o->parent()) chain.push_back(o->self());
     for (auto& o : chain) {
-        if (!holds(*o)) continue;
+        if (!o->onStage()) continue;
         o->dispatchHere(e);
         if (e.stopped) break;
     }
@@ -206,7 +200,7 @@ void Stage::updateOver(const Ptr& now) {
         bubble(out);
         for (auto& o : oldChain) {
             if (in(newChain, o)) break;
-            if (!holds(*o)) continue;
+            if (!o->onStage()) continue;
             Event ro{EventType::RollOut, before, nullptr, pointer_.x, pointer_.y};
             o->dispatchHere(ro);
         }
@@ -221,7 +215,7 @@ void Stage::updateOver(const Ptr& now) {
             entered.push_back(o);
         }
         for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
-            if (!holds(**it)) continue;
+            if (!(*it)->onStage()) continue;
             Event rv{EventType::RollOver, now, nullptr, pointer_.x, pointer_.y};
             (*it)->dispatchHere(rv);
         }

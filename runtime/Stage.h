@@ -85,7 +85,6 @@ private:
     bool pathIntact() const;
     void dispatchFrame();
     void bubble(Event& e);
-    bool holds(const DisplayObject& o) const;  // o is on this stage
     void updateOver(const Ptr& newTarget);
 
     std::uint64_t frame_ = 0;
