@@ -44,7 +44,7 @@ Autoplayer::Step Autoplayer::next() {
     }
     if (now - *start_ >= maxFrames_) {
         err_ << "autoplay: gave up after " << maxFrames_ << " frames on screen '"
-             << (runtime().hooks.screen ? runtime().hooks.screen() : "") << "'\n";
+             << screenName() << "'\n";
         rt::trace("autoplay failed timeout");
         s.exitCode = failed();
         return s;
@@ -59,7 +59,7 @@ Autoplayer::Step Autoplayer::next() {
 
 std::optional<int> Autoplayer::decide() {
     using K = PointerInput::Kind;
-    const std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
+    const std::string screen = screenName();
     if (screen == "youWin") {
         // Done once the star strip has stopped on the rating, not while it still draws.
         Ptr strip = resolvePath(stage(), "mySmiley");
@@ -79,15 +79,13 @@ std::optional<int> Autoplayer::decide() {
             return std::nullopt;
         }
     }
-    auto tap = [&](Point p) { pending_.push_back({{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}}); };
     if (stage().frameNumber() >= menuWaitUntil_) {
         for (const MenuStep& m : autoplayMenus()) {
             if (m.screen != screen) continue;
-            Ptr o = resolvePath(stage(), m.path);
-            if (!o || !shownOnScreen(*o) || o->bounds().empty) continue;
-            Point c = o->bounds().centre();
-            trace("tap", m.path, c, "");
-            tap(c);
+            std::optional<Point> c = centreOfShown(m.path);
+            if (!c) continue;
+            trace("tap", m.path, *c, "");
+            pending_.push_back(tapInput(*c));
             menuWaitUntil_ = stage().frameNumber() + 11;  // ten frames after the tap's own
             return std::nullopt;
         }
@@ -110,7 +108,7 @@ std::optional<int> Autoplayer::decide() {
     switch (a.kind) {
         case AutoAction::Kind::Tap:
             trace("tap", a.path, p, a.why);
-            tap(p);
+            pending_.push_back(tapInput(p));
             break;
         case AutoAction::Kind::Press:
             trace("press", a.path, p, a.why);

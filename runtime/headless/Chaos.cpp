@@ -88,18 +88,7 @@ bool closesAt(Point p) {
 }
 
 // A tap's input, or none on a close control.
-std::vector<PointerInput> tapInput(Point p) {
-    using K = PointerInput::Kind;
-    if (closesAt(p)) return {};
-    return {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
-}
-
-// The centre of what `path` names, when it shows on screen.
-std::optional<Point> centreOfShown(const std::string& path) {
-    Ptr o = resolvePath(stage(), path);
-    if (!o || !shownOnScreen(*o) || o->bounds().empty) return std::nullopt;
-    return o->bounds().centre();
-}
+std::vector<PointerInput> safeTap(Point p) { return closesAt(p) ? std::vector<PointerInput>{} : tapInput(p); }
 
 std::string xy(Point p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
 
@@ -154,7 +143,7 @@ Point Chaos::anywhere() {
     return {r.x + below(std::max(1, static_cast<int>(r.w))), r.y + below(std::max(1, static_cast<int>(r.h)))};
 }
 
-void Chaos::tapAt(Point p) { pending_.push_back({tapInput(p)}); }
+void Chaos::tapAt(Point p) { pending_.push_back({safeTap(p)}); }
 
 void Chaos::plan(const std::string& screen) {
     using K = PointerInput::Kind;
@@ -224,7 +213,7 @@ void Chaos::plan(const std::string& screen) {
 bool Chaos::next(std::vector<PointerInput>& input) {
     input.clear();
     if (pending_.empty()) {
-        const std::string screen = runtime().hooks.screen ? runtime().hooks.screen() : "";
+        const std::string screen = screenName();
         if (stage().frameNumber() < nextAt_ || quiet(screen)) return false;
         plan(screen);
         if (pending_.empty()) return false;
@@ -241,7 +230,7 @@ bool Chaos::next(std::vector<PointerInput>& input) {
         } else if ((p = centreOfShown("btnPlay"))) {
             note("resume");
         }
-        if (p) f.input = tapInput(*p);
+        if (p) f.input = safeTap(*p);
     }
     switch (f.app) {
         case Frame::App::None: break;

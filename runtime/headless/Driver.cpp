@@ -70,6 +70,19 @@ bool shownOnScreen(const DisplayObject& o) {
     return true;
 }
 
+std::optional<Point> centreOfShown(const std::string& path) {
+    Ptr o = resolvePath(stage(), path);
+    if (!o || !shownOnScreen(*o) || o->bounds().empty) return std::nullopt;
+    return o->bounds().centre();
+}
+
+std::string screenName() { return runtime().hooks.screen ? runtime().hooks.screen() : ""; }
+
+std::vector<PointerInput> tapInput(Point p) {
+    using K = PointerInput::Kind;
+    return {{K::Move, p.x, p.y}, {K::Down, p.x, p.y}, {K::Up, p.x, p.y}};
+}
+
 std::optional<Cond> parseCond(const std::string& text, std::string& error) {
     auto w = words(text);
     if (w.empty()) {
@@ -349,7 +362,7 @@ void Driver::tick(int n) {
 
 bool Driver::check(const Cond& c, std::string& why) {
     if (c.kind == Cond::Kind::Screen) {
-        std::string s = runtime().hooks.screen ? runtime().hooks.screen() : "";
+        std::string s = screenName();
         why = "screen is '" + s + "'";
         return s == c.path;
     }
@@ -400,9 +413,7 @@ int Driver::fail(const Command& c, const std::string& why, int code) {
 }
 
 bool Driver::tapAt(Point p) {
-    stage().queue({PointerInput::Kind::Move, p.x, p.y});
-    stage().queue({PointerInput::Kind::Down, p.x, p.y});
-    stage().queue({PointerInput::Kind::Up, p.x, p.y});
+    for (const PointerInput& in : tapInput(p)) stage().queue(in);
     frame();
     return true;
 }

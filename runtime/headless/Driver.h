@@ -76,6 +76,12 @@ const std::vector<MenuStep>& autoplayMenus();
 
 // It and every parent are visible.
 bool shownOnScreen(const DisplayObject& o);
+// The centre of what `path` names, when it shows on screen and has bounds.
+std::optional<Point> centreOfShown(const std::string& path);
+// The topmost screen's name; empty while the game names none.
+std::string screenName();
+// A tap at `p` as one frame's pointer input: move there, press, release.
+std::vector<PointerInput> tapInput(Point p);
 // Writes "screen NAME" to the trace when the topmost screen is no longer `last`.
 void noteScreen(std::string& last);
 
