@@ -617,6 +617,10 @@ const Painter::Tex* Painter::glowOf(const Tex& base, std::string& key, const Glo
     return t->texture ? t : nullptr;
 }
 
+Transform Painter::outputTransform(const DrawItem& it) const {
+    return {it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx, it.world.sy * view_.sy};
+}
+
 SDL_Rect Painter::outputRect(const Rect& r) const {
     const int x0 = static_cast<int>(std::floor(r.x * view_.sx)), y0 = static_cast<int>(std::floor(r.y * view_.sy));
     const int x1 = static_cast<int>(std::ceil(r.right() * view_.sx));
@@ -823,12 +827,11 @@ void Painter::shapeGeometry(const Shape& s, const ShapeLook& sl) {
 // the straight edges are rows and columns of one colour each, the middle a single colour.
 // Other shapes are rastered whole at their size. Either way the raster is made once per look.
 const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
-    const double inward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
-                                    sl.glow && sl.glow->inner ? sl.reach : 0.0});
+    const double stroke = sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0;  // how far the outline reaches, in and out
+    const double inward = std::max({0.5, stroke, sl.glow && sl.glow->inner ? sl.reach : 0.0});
     const int k = static_cast<int>(std::ceil(std::max(sl.rx, sl.ry) + inward)) + 2;
     const bool slicedX = !sl.ellipse && w >= 2 * k + 1, slicedY = !sl.ellipse && h >= 2 * k + 1;
-    const double outward = std::max({0.5, sl.stroke ? std::max(sl.strokeWidth / 2, 0.5) + 0.5 : 0.0,
-                                     sl.glow && !sl.glow->inner ? sl.reach : 0.0});
+    const double outward = std::max({0.5, stroke, sl.glow && !sl.glow->inner ? sl.reach : 0.0});
     const int pad = static_cast<int>(std::ceil(outward)) + 1;
     const int bw = slicedX ? 2 * k + 1 : w, bh = slicedY ? 2 * k + 1 : h;
 
@@ -876,8 +879,7 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
         extra.bands = uniformBands(s);
         extra.middle = colourAt(s, s->w / 2, s->h / 2);
     }
-    const std::string key = key_;
-    Tex* t = store(key, s, false);
+    Tex* t = store(key_, s, false);  // frees `s`: what is read from it is in `extra`
     t->pad = extra.pad;
     t->kx = extra.kx;
     t->ky = extra.ky;
@@ -885,7 +887,6 @@ const Painter::Tex* Painter::shapeRaster(const ShapeLook& sl, int w, int h) {
     t->runs[1] = std::move(extra.runs[1]);
     t->middle = extra.middle;
     t->bands = std::move(extra.bands);
-    key_ = key;
     return t->texture ? t : nullptr;
 }
 
@@ -944,7 +945,7 @@ bool Painter::blendInto(const Tex& t, const SDL_Rect& src, int x, int y) {
     SDL_Surface* out = direct();
     void* pixels = nullptr;
     int pitch = 0;
-    if (!out || !blendable(out) || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0 ||
+    if (!out || SDL_QueryTexture(t.texture, &format, nullptr, nullptr, nullptr) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0)
         return false;
     blendPixels(pixels, pitch, t.w, t.h, src, out, x, y, clipRect());
@@ -1007,8 +1008,9 @@ void Painter::drawShape(const DrawItem& it, const Transform& t) {
             v.push_back({m + 1, m, from + size - k, m, false});
             return v;
         };
+        const std::vector<Span> columns = spans(r->kx, x0, w, r->w);
         for (const Span& ys : spans(r->ky, y0, h, r->h))
-            for (const Span& xs : spans(r->kx, x0, w, r->w)) {
+            for (const Span& xs : columns) {
                 if (xs.middle && ys.middle) {
                     fill({xs.dst, ys.dst, xs.dstLen, ys.dstLen}, r->middle, it.alpha);
                 } else if (xs.middle || ys.middle) {
@@ -1086,7 +1088,7 @@ void Painter::opaqueParts(const DrawItem& it, std::vector<SDL_Rect>& out) const 
     if ((l.kind != Look::Kind::Rect && l.kind != Look::Kind::Ellipse) || it.alpha < 1 || it.glow ||
         (l.fill & 0xff) != 0xff)
         return;
-    const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx, it.world.sy * view_.sy};
+    const Transform t = outputTransform(it);
     const Rect sr = t.apply(l.box);
     if (sr.empty) return;
     // The box on whole pixels, as the shape is drawn.
@@ -1197,8 +1199,7 @@ void Painter::drawItems(const std::vector<DrawItem>& items, std::size_t from) {
 
 void Painter::drawItem(const DrawItem& it) {
     const Look& l = it.look;
-    const Transform t{it.world.tx * view_.sx, it.world.ty * view_.sy, it.world.sx * view_.sx,
-                      it.world.sy * view_.sy};
+    const Transform t = outputTransform(it);
     const Rect sr = t.apply(l.box);
     if (sr.empty || sr.w <= 0 || sr.h <= 0) return;
     const bool flipH = l.mirror != (t.sx < 0), flipV = t.sy < 0;
@@ -1286,17 +1287,16 @@ bool Painter::drawStage(Stage& stage, bool always) {
         for (std::size_t i = 0; i < items_.size(); ++i)
             if (!sameItem(items_[i], shown_[i])) d = d.united(reachOf(items_[i])).united(reachOf(shown_[i]));
         if (d.empty) return false;
-        const int x0 = std::max(0, static_cast<int>(std::floor(d.x * view_.sx)) - 1);
-        const int y0 = std::max(0, static_cast<int>(std::floor(d.y * view_.sy)) - 1);
-        const int x1 = std::min(w, static_cast<int>(std::ceil(d.right() * view_.sx)) + 1);
-        const int y1 = std::min(h, static_cast<int>(std::ceil(d.bottom() * view_.sy)) + 1);
-        if (x1 <= x0 || y1 <= y0) return false;
-        if (software_ && (x1 - x0) * (y1 - y0) < w * h / 2) dirty_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        const SDL_Rect o = outputRect(d), output{0, 0, w, h};
+        SDL_Rect part{o.x - 1, o.y - 1, o.w + 2, o.h + 2};
+        if (!SDL_IntersectRect(&part, &output, &part)) return false;
+        if (software_ && part.w * part.h < w * h / 2) dirty_ = part;
     }
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
     target_ = software_ && output_ ? output_() : nullptr;
-    if (target_ && (target_->w != w || target_->h != h || SDL_MUSTLOCK(target_))) target_ = nullptr;
+    if (target_ && (target_->w != w || target_->h != h || SDL_MUSTLOCK(target_) || !blendable(target_)))
+        target_ = nullptr;
     const std::size_t cover = lastCover(w, h);
     const SDL_Color white{255, 255, 255, 255};
     if (cover == items_.size()) {

@@ -112,6 +112,7 @@ private:
         std::optional<GlowFilter> glow;
         double sigma = 0, reach = 0;
     };
+    Transform outputTransform(const DrawItem& it) const;  // the item's own to output pixels
     SDL_Rect outputRect(const Rect& r) const;  // the output pixels a stage rectangle touches
     // The clip of the part being redrawn, the item's clip and `part`, as far as each is given.
     void setClip(const std::optional<Rect>& clip, const SDL_Rect* part = nullptr);
@@ -149,7 +150,7 @@ private:
     SDL_Renderer* r_;
     View view_;
     std::function<SDL_Surface*()> output_;
-    SDL_Surface* target_ = nullptr;  // this frame's output surface, when blended into directly
+    SDL_Surface* target_ = nullptr;  // this frame's output surface, when blended into directly (32-bit)
     std::uint64_t frame_ = 0, drawn_ = 0;
     std::size_t bytes_ = 0;  // pixels held by the cache
     std::unordered_map<std::string, Tex> cache_;
