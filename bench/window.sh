@@ -46,9 +46,9 @@ wait $game 2>/dev/null || true
 # 2. The whole game, every action a pointer event through the window's event path.
 out=$(mktemp)
 err=$(mktemp)
-VETWICK_FRAME_STATS=1 /usr/bin/time -o "$err.time" -f "%U %S %e %M" "$bin" --autoplay >"$out" 2>"$err" || true
-read -r user sys wall peak <"$err.time"
-awk -v u="$user" -v s="$sys" -v w="$wall" -v p="$peak" -v last="$(tail -n 1 "$out")" 'BEGIN {
+VETWICK_FRAME_STATS=1 /usr/bin/time -o "$err.time" -f "%U %S %e" "$bin" --autoplay >"$out" 2>"$err" || true
+read -r user sys wall <"$err.time"
+awk -v u="$user" -v s="$sys" -v w="$wall" -v last="$(tail -n 1 "$out")" 'BEGIN {
   printf "whole game (%s): %.1f %% of one core over %.0f s\n", last, (u + s) * 100 / w, w }'
 grep -E '^(frames|longest|raster)' "$err" | sed 's/^/  /'
 rm -f "$out" "$err" "$err.time"

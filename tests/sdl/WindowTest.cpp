@@ -108,10 +108,6 @@ TEST_F(RunWindow, APilotsInputComesThroughTheWindowsOwnEventsAndItsExitCodeEndsT
     EXPECT_FALSE(app.quitRequested());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(RunWindow, DrawsOnlyFramesThatChangeAndNothingWhileHidden) {
     rt::resetRuntime(&audio, &app);
     auto ball = std::make_shared<rt::DisplayObject>();
