@@ -87,7 +87,6 @@ std::unique_ptr<Target> software(int w, int h, double goalMs, double goalRatio) 
     t->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
     t->ren = t->surface ? SDL_CreateSoftwareRenderer(t->surface) : nullptr;
     if (!t->ren) return nullptr;
-    rt::sdl::painterFor(t->ren).setOutputFormat(SDL_PIXELFORMAT_RGB888);
     rt::sdl::painterFor(t->ren).setOutputSurface([s = t->surface] { return s; });
     return t;
 }

@@ -1295,6 +1295,7 @@ bool Painter::drawStage(Stage& stage, bool always) {
     SDL_RenderSetClipRect(r_, nullptr);
     clipped_ = false;
     target_ = software_ && output_ ? output_() : nullptr;
+    if (target_) outputFormat_ = target_->format->format;
     if (target_ && (target_->w != w || target_->h != h || SDL_MUSTLOCK(target_) || !blendable(target_)))
         target_ = nullptr;
     const std::size_t cover = lastCover(w, h);

@@ -58,8 +58,6 @@ public:
     std::size_t cachedTextures() const { return cache_.size(); }
     std::size_t cachedBytes() const { return bytes_; }
     std::uint64_t framesDrawn() const { return drawn_; }
-    // The pixel format of the renderer's output (a window's; ARGB8888 unless told).
-    void setOutputFormat(Uint32 format) { outputFormat_ = format; }
     // The picture a software renderer draws into (a window's surface, or the surface it was
     // made for): the painter then blends into it itself. Asked again each frame.
     void setOutputSurface(std::function<SDL_Surface*()> surface) { output_ = std::move(surface); }
@@ -160,7 +158,7 @@ private:
     std::vector<SDL_FPoint> a_, b_;
     std::string key_, scaledKey_;
     bool software_ = false;
-    Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 outputFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the output surface's, once one is given
     bool clipped_ = false;
     std::optional<SDL_Rect> dirty_;  // the part of the output being drawn again
     // Occlusion, per frame: the opaque parts of the items after the one at hand, and for each

@@ -231,7 +231,6 @@ int runWindow(const Options& options, std::function<void()> boot) {
     // the one on show is not drawn again unless the window lost its picture.
     bool repaint = true;
     Painter& painter = painterFor(ren);
-    painter.setOutputFormat(SDL_GetWindowPixelFormat(win));
     painter.setOutputSurface([win] { return SDL_GetWindowSurface(win); });  // asked on software renderers only
     Stage& stage = rt::stage();
     stage.renderer = [&](Stage& s) {

@@ -415,7 +415,6 @@ TEST_F(DrawTest, StraightOutlinesHaveNoGapsAtAnyWindowSize) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         SDL_Renderer* ren = SDL_CreateSoftwareRenderer(s);
         ASSERT_NE(ren, nullptr);
-        rt::sdl::painterFor(ren).setOutputFormat(SDL_PIXELFORMAT_RGB888);
         rt::sdl::painterFor(ren).setOutputSurface([s] { return s; });
         rt::sdl::draw(ren, st);
         SDL_RenderFlush(ren);
