@@ -169,9 +169,9 @@ int main(int argc, char** argv) {
     std::string why;
     const bool ok = scenes::walk(
         [&](const scenes::Scene& s, rt::Stage& stage) {
+            if (const char* only = std::getenv("SCENE"); only && std::string(only) != s.name) return;
             std::vector<rt::DrawItem> items;
             rt::collectDrawItems(stage, items);
-            if (const char* only = std::getenv("SCENE"); only && std::string(only) != s.name) return;
             std::printf("%-10s %6zu", s.name, items.size());
             for (const auto& t : targets) {
                 // The scene's first frame makes the rasters it does not share with the scenes before.
