@@ -26,6 +26,11 @@ Pcm toPcm(const std::vector<float>& samples, int channels) {
     return p;
 }
 
+void wrapLoop(std::vector<float>& samples, std::size_t length) {
+    for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
+    samples.resize(length, 0.f);
+}
+
 Mixer::Mixer(int channels)
     : ended_(static_cast<std::size_t>(std::max(1, channels))),
       voices_(ended_.size()),

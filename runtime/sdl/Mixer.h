@@ -29,6 +29,9 @@ struct Pcm {
 };
 // Interleaved float samples (any loudness) to a Pcm stored at full scale.
 Pcm toPcm(const std::vector<float>& samples, int channels = 1);
+// What runs past the first `length` samples added back onto the start, as a loop sounds
+// when it goes round; shorter samples are padded with silence to `length`.
+void wrapLoop(std::vector<float>& samples, std::size_t length);
 
 // Sound that is made while it plays (a music file read piece by piece, a score played by a
 // synthesiser). Read only by the audio thread once handed over.

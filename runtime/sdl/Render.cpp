@@ -35,8 +35,7 @@ std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row) {
         // One pass of the tune; looping, the ringing of its last notes sounds over its start.
         const std::size_t pass = 2 * static_cast<std::size_t>(placeholderScore(row.asset)->loopFrames);
         if (row.loops && out.size() > pass) {
-            for (std::size_t i = pass; i < out.size(); ++i) out[i % pass] += out[i];
-            out.resize(pass);
+            wrapLoop(out, pass);
             return out;
         }
         // Once, the music ends where its sound does (the rest is the mixer idling).

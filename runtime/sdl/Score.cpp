@@ -396,11 +396,9 @@ std::unique_ptr<Stream> MusicSynth::play(std::shared_ptr<const Score> score, int
     return std::make_unique<ScoreStream>(*impl_, std::move(score), std::max(0, repeats), startFrame);
 }
 
-namespace {
-
-// Without a sound font: each note a soft tone with overtones that dies away, enough to
-// carry the tune.
-std::vector<float> renderPlain(const Score& s, bool loop) {
+std::vector<float> renderScore(const Score& s, bool loop) {
+    if (s.parts.empty() || s.loopFrames <= 0) return {};
+    // Each note a soft tone with overtones that dies away, enough to carry the tune.
     const std::size_t ring = static_cast<std::size_t>(1.5 * kMixRate);
     std::vector<float> out(2 * (static_cast<std::size_t>(s.loopFrames) + ring), 0.f);
     std::map<std::pair<int, int>, std::int64_t> on;
@@ -428,37 +426,7 @@ std::vector<float> renderPlain(const Score& s, bool loop) {
             on.erase(it);
         }
     }
-    const std::size_t pass = 2 * static_cast<std::size_t>(s.loopFrames);
-    if (loop) {
-        for (std::size_t i = pass; i < out.size(); ++i) out[i % pass] += out[i];
-        out.resize(pass);
-    }
-    return out;
-}
-
-}  // namespace
-
-std::vector<float> renderScore(const Score& score, bool loop) {
-    if (score.parts.empty() || score.loopFrames <= 0) return {};
-    std::string error;
-    auto synth = MusicSynth::make(error);
-    if (!synth) return renderPlain(score, loop);
-    auto copy = std::make_shared<Score>(score);
-    auto stream = synth->play(copy, 0, 0);
-    std::vector<float> out;
-    std::vector<float> block(2 * 4096);
-    for (;;) {
-        std::fill(block.begin(), block.end(), 0.f);
-        const int got = stream->read(block.data(), 4096);
-        out.insert(out.end(), block.begin(), block.begin() + 2 * got);
-        if (got < 4096) break;
-    }
-    const std::size_t pass = 2 * static_cast<std::size_t>(score.loopFrames);
-    if (out.size() < pass) out.resize(pass, 0.f);
-    if (loop) {
-        for (std::size_t i = pass; i < out.size(); ++i) out[i % pass] += out[i];
-        out.resize(pass);
-    }
+    if (loop) wrapLoop(out, 2 * static_cast<std::size_t>(s.loopFrames));
     return out;
 }
 

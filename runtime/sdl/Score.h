@@ -73,9 +73,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The whole score rendered on a synthesiser of its own, as stereo float: one pass with the
-// ringing of its last notes folded onto its start when `loop` (so the buffer loops without
-// a seam), else one pass followed by its ringing out. Empty when no synthesiser is available.
+// The whole score rendered plainly, for when there is no synthesiser, as stereo float: one
+// pass with the ringing of its last notes folded onto its start when `loop` (so the buffer
+// loops without a seam), else one pass followed by its ringing out. Empty for a score
+// without parts.
 std::vector<float> renderScore(const Score& score, bool loop);
 
 }  // namespace rt::sdl

@@ -549,13 +549,7 @@ Buf seamless(Buf b, double fade) {
 }
 // Events of a loop that run past its end wrap to its start.
 Buf wrap(Buf b, double loopSec) {
-    const std::size_t n = frames(loopSec);
-    if (b.size() <= n) {
-        b.resize(n, 0.f);
-        return b;
-    }
-    for (std::size_t i = n; i < b.size(); ++i) b[i % n] += b[i];
-    b.resize(n);
+    wrapLoop(b, frames(loopSec));
     return b;
 }
 
