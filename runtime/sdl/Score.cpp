@@ -13,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include "Synth.h"
+
 namespace rt::sdl {
 
 // The score files, built into the program (generated from runtime/sdl/scores/).
@@ -28,12 +30,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kDrumChannel = 9;
 constexpr double kRingSeconds = 4;  // longest ringing out after the last pass
-
-std::uint32_t fnv1a(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
 
 int midiChannel(const Score& s, int part) {
     if (s.parts[part].drums) return kDrumChannel;

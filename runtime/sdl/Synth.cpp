@@ -18,12 +18,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double R = kMixRate;
 using Buf = std::vector<float>;
 
-std::uint32_t fnv1a(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
-}
-
 struct Rng {
     std::uint32_t s;
     explicit Rng(std::uint32_t seed) : s(seed ? seed : 1) {}
@@ -1183,6 +1177,12 @@ const std::vector<BookEntry>& placeholderBook() {
         return v;
     }();
     return names;
+}
+
+std::uint32_t fnv1a(const std::string& s) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
 }
 
 std::vector<unsigned char> wavFile(const std::vector<float>& samples, int channels, int rate) {

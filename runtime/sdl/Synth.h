@@ -3,6 +3,7 @@
 // that sound like their character and feeling (short words spoken by a speech synthesiser,
 // laughs, sobs, animal calls), effects that sound like their action, loops as soft seamless
 // beds. Music placeholders are scores (Score.h).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct BookEntry {
     bool loops;
 };
 const std::vector<BookEntry>& placeholderBook();
+
+// The hash that turns a name into its placeholder's variations (FNV-1a).
+std::uint32_t fnv1a(const std::string& s);
 
 // A RIFF WAVE file of 16-bit samples (`channels` interleaved) at `rate`.
 std::vector<unsigned char> wavFile(const std::vector<float>& samples, int channels, int rate);
