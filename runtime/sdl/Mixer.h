@@ -29,6 +29,11 @@ struct Pcm {
 };
 // Interleaved float samples (any loudness) to a Pcm stored at full scale.
 Pcm toPcm(const std::vector<float>& samples, int channels = 1);
+// Resampling: the Catmull-Rom cubic between y1 and y2 at `f` (0..1), y0 and y3 the samples
+// around them.
+inline double cubic(double y0, double y1, double y2, double y3, double f) {
+    return y1 + 0.5 * f * (y2 - y0 + f * (2 * y0 - 5 * y1 + 4 * y2 - y3 + f * (3 * (y1 - y2) + y3 - y0)));
+}
 // What runs past the first `length` samples added back onto the start, as a loop sounds
 // when it goes round; shorter samples are padded with silence to `length`.
 void wrapLoop(std::vector<float>& samples, std::size_t length);

@@ -59,11 +59,9 @@ public:
         while (n < frames && pos_ + 2 < double(have)) {
             const std::size_t i = static_cast<std::size_t>(pos_);
             const double f = pos_ - i;
-            for (int c = 0; c < outChannels_; ++c) {
-                const double y0 = at(i, c), y1 = at(i + 1, c), y2 = at(i + 2, c), y3 = at(i + 3, c);
-                out[n * outChannels_ + c] = static_cast<float>(
-                    y1 + 0.5 * f * (y2 - y0 + f * (2 * y0 - 5 * y1 + 4 * y2 - y3 + f * (3 * (y1 - y2) + y3 - y0))));
-            }
+            for (int c = 0; c < outChannels_; ++c)
+                out[n * outChannels_ + c] =
+                    static_cast<float>(cubic(at(i, c), at(i + 1, c), at(i + 2, c), at(i + 3, c), f));
             ++n;
             pos_ += step_;
         }

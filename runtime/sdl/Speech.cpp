@@ -55,9 +55,7 @@ std::vector<float> speak(const std::string& text, const SpeechVoice& v) {
     for (double at = 0; at + 3 < words.size(); at += step) {
         const std::size_t i = static_cast<std::size_t>(at);
         const double f = at - i;
-        // Cubic (Catmull-Rom) between the samples around the point.
-        const double y0 = i ? words[i - 1] : words[i], y1 = words[i], y2 = words[i + 1], y3 = words[i + 2];
-        const double y = y1 + 0.5 * f * (y2 - y0 + f * (2 * y0 - 5 * y1 + 4 * y2 - y3 + f * (3 * (y1 - y2) + y3 - y0)));
+        const double y = cubic(i ? words[i - 1] : words[i], words[i], words[i + 1], words[i + 2], f);
         out.push_back(static_cast<float>(y / 32768.0));
     }
     return out;
