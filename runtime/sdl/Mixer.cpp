@@ -66,42 +66,21 @@ void Mixer::start(int channel, std::uint32_t generation, std::shared_ptr<Source>
                   int repeats, std::size_t startFrame, float gain, float pan) {
     if (channel < 0 || channel >= channels()) return;
     ended_[channel].store(0, std::memory_order_release);
-    Command c;
-    c.kind = Command::Start;
-    c.channel = channel;
-    c.generation = generation;
-    c.src = std::move(src);
-    c.repeats = std::max(0, repeats);
-    c.startFrame = startFrame;
-    c.gain = gain;
-    c.pan = std::clamp(pan, -1.f, 1.f);
-    push(std::move(c));
+    push({.kind = Command::Start, .channel = channel, .generation = generation, .src = std::move(src),
+          .repeats = std::max(0, repeats), .startFrame = startFrame, .gain = gain, .pan = std::clamp(pan, -1.f, 1.f)});
 }
 
 void Mixer::stop(int channel, std::uint32_t generation) {
     if (channel < 0 || channel >= channels()) return;
-    Command c;
-    c.kind = Command::Stop;
-    c.channel = channel;
-    c.generation = generation;
-    push(std::move(c));
+    push({.kind = Command::Stop, .channel = channel, .generation = generation});
 }
 
 void Mixer::setGain(int channel, std::uint32_t generation, float gain) {
     if (channel < 0 || channel >= channels()) return;
-    Command c;
-    c.kind = Command::Gain;
-    c.channel = channel;
-    c.generation = generation;
-    c.gain = gain;
-    push(std::move(c));
+    push({.kind = Command::Gain, .channel = channel, .generation = generation, .gain = gain});
 }
 
-void Mixer::stopAll() {
-    Command c;
-    c.kind = Command::StopAll;
-    push(std::move(c));
-}
+void Mixer::stopAll() { push({.kind = Command::StopAll}); }
 
 void Mixer::retire(Voice& v) {
     if (v.src) {

@@ -112,7 +112,7 @@ private:
         enum Kind { Start, Stop, Gain, StopAll } kind = Start;
         int channel = 0;
         std::uint32_t generation = 0;
-        std::shared_ptr<Source> src;
+        std::shared_ptr<Source> src{};  // {}: commands that leave it out raise no warning
         int repeats = 0;
         std::size_t startFrame = 0;
         float gain = 1, pan = 0;
