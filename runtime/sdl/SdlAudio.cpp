@@ -105,11 +105,12 @@ private:
     std::thread thread_;
 };
 
-// An effect's sound, made once and shared by its plays; `seconds` once known.
+// An effect's sound, made once and shared by its plays.
 struct Effect {
     std::shared_ptr<Source> src = std::make_shared<Source>();
-    std::atomic<double> seconds{-1};
-    std::atomic<std::size_t> frames{0};
+    bool made() const { return src->state.load(std::memory_order_acquire) == Source::Ready; }
+    std::size_t frames() const { return made() ? src->pcm->frames() : 0; }
+    double seconds() const { return made() ? double(frames()) / kMixRate : -1; }  // -1 until made
 };
 
 struct Channel {
@@ -149,7 +150,7 @@ struct SdlAudio::Impl {
         if (mixing()) return !mixer.ended(c, st.generation);
         // Without a device: a one-shot lasts its length once that is known.
         if (st.repeats > 0 || !st.effect) return true;
-        const double s = st.effect->seconds;
+        const double s = st.effect->seconds();
         if (s >= 0 && st.startMs >= s * 1000) return false;
         return s < 0 || nowMs() < st.playedMs + s * 1000 - st.startMs;
     }
@@ -177,8 +178,6 @@ struct SdlAudio::Impl {
             if (!pcm) std::fprintf(stderr, "sound: cannot read %s: %s\n", path.c_str(), error.c_str());
         }
         if (!pcm) pcm = std::make_shared<Pcm>(toPcm(synthesise(name, loops)));
-        e->frames = pcm->frames();
-        e->seconds = double(pcm->frames()) / kMixRate;
         e->src->ready(std::move(pcm));
     }
 
@@ -327,7 +326,7 @@ std::optional<ChannelHandle> SdlAudio::play(const std::string& asset, double sta
         auto e = m.effect(asset, repeats > 0);
         st.src = e->src;
         st.effect = e;
-        const double s = e->seconds;
+        const double s = e->seconds();
         if (s >= 0 && startMs >= s * 1000) st.startsPastEnd = true;  // plays nothing
     }
     if (m.mixing() && !st.startsPastEnd)
@@ -372,7 +371,7 @@ bool SdlAudio::settle(double timeoutMs) { return impl_->loader->idleWithin(timeo
 
 std::size_t SdlAudio::effectFrames(const std::string& asset) const {
     auto it = impl_->effects.find(asset);
-    return it == impl_->effects.end() ? 0 : it->second->frames.load();
+    return it == impl_->effects.end() ? 0 : it->second->frames();
 }
 
 }  // namespace rt::sdl
