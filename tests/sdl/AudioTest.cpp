@@ -212,10 +212,23 @@ void writeWav(const std::filesystem::path& file, double hz, double seconds) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
 }
 
-TEST(SoundFiles, AFileInTheSoundFolderPlaysInsteadOfThePlaceholder) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "vetwick-sound-files";
-    fs::create_directories(dir);
+// A sound folder of the test's own, and pull-mode backends that read it.
+class SoundFiles : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    SdlAudio::Config reading() const {
+        SdlAudio::Config cfg = config(false, 4);
+        cfg.pull = true;
+        cfg.soundDir = dir.string();
+        return cfg;
+    }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (std::string("vetwick-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(SoundFiles, AFileInTheSoundFolderPlaysInsteadOfThePlaceholder) {
     writeWav(dir / "ClickSound.wav", 440, 0.25);      // an effect, read whole
     writeWav(dir / "SelectionSound.wav", 660, 1.0);  // a music, streamed
     struct Case {
@@ -224,28 +237,18 @@ TEST(SoundFiles, AFileInTheSoundFolderPlaysInsteadOfThePlaceholder) {
         double hz, seconds;
     } cases[] = {{"ClickSound", false, 440, 0.25}, {"SelectionSound", true, 660, 1.0}};
     for (const Case& c : cases) {
-        SdlAudio::Config cfg = config(false, 4);
-        cfg.pull = true;
-        cfg.soundDir = dir.string();
-        SdlAudio audio(cfg);
+        SdlAudio audio(reading());
         rt::SoundRow row{c.asset, c.music, false, 1};
         std::vector<float> out = rt::sdl::toMono(rt::sdl::renderAsPlayed(audio, row));
         EXPECT_NEAR(out.size() / double(kMixRate), c.seconds, 0.01) << c.asset;
         EXPECT_NEAR(rt::sdl::dominantHz(out), c.hz, 12) << c.asset;
         EXPECT_NEAR(peakOf(out), 0.5 * Mixer::kMasterGain, 0.02) << c.asset << " plays at the file's own level";
     }
-    fs::remove_all(dir);
 }
 
-TEST(SoundFiles, ALoopingMusicFileGoesRoundWithoutAGap) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "vetwick-sound-loop";
-    fs::create_directories(dir);
+TEST_F(SoundFiles, ALoopingMusicFileGoesRoundWithoutAGap) {
     writeWav(dir / "Petbg1.wav", 441, 0.5);  // whole cycles, so it loops cleanly
-    SdlAudio::Config cfg = config(false, 4);
-    cfg.pull = true;
-    cfg.soundDir = dir.string();
-    SdlAudio audio(cfg);
+    SdlAudio audio(reading());
     auto h = audio.play("Petbg1", 0, 3, 1, 0, true);
     ASSERT_TRUE(h.has_value());
     ASSERT_TRUE(audio.settle(10000));
@@ -254,7 +257,6 @@ TEST(SoundFiles, ALoopingMusicFileGoesRoundWithoutAGap) {
     // Passes of half a second: the level never drops between them.
     std::vector<double> lv = rt::sdl::frameLevels(rt::sdl::toMono(out), 0.01);
     for (std::size_t i = 2; i + 1 < lv.size(); ++i) EXPECT_GT(lv[i], lv[100] - 1) << "at " << i * 10 << " ms";
-    fs::remove_all(dir);
 }
 
 // ---- scores
