@@ -19,24 +19,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no sound table: %s\n", error.c_str());
         return 1;
     }
-    auto sounds = rt::sdl::renderTable(rows);
+    // One sound is rendered at a time: each is measured, and only its envelope kept.
+    std::vector<rt::SoundRow> sounds;
     std::vector<rt::sdl::Envelope> env;
     double lo = 1e9, hi = -1e9;
     std::printf("%-20s %-6s %5s %7s %7s %6s %7s %7s %7s\n", "asset", "kind", "loop", "sec", "loud", "pitch", "jump",
                 "seamdB", "innerdB");
-    for (const auto& s : sounds) {
+    rt::sdl::renderTable(rows, [&](const rt::sdl::RenderedSound& s) {
         std::vector<float> mono = rt::sdl::toMono(s.stereo);
         const double l = rt::sdl::loudness(mono);
         lo = std::min(lo, l), hi = std::max(hi, l);
+        sounds.push_back(s.row);
         env.push_back(rt::sdl::envelope(mono));
         bool show = argc < 2;
         for (int i = 1; i < argc; ++i) show = show || s.row.asset == std::string(argv[i]);
-        if (!show) continue;
+        if (!show) return true;
         rt::sdl::Seam seam = s.row.loops ? rt::sdl::seam(mono) : rt::sdl::Seam{};
         std::printf("%-20s %-6s %5s %7.2f %7.1f %6.0f %7.2f %7.1f %7.1f\n", s.row.asset,
                     s.row.music ? "music" : "effect", s.row.loops ? "yes" : "no", mono.size() / 44100.0, l,
                     s.row.music ? 0.0 : rt::sdl::pitch(mono), seam.jump, seam.levelStepDb, seam.innerStepDb);
-    }
+        return true;
+    });
     struct Pair {
         double d;
         int a, b;
@@ -49,5 +52,5 @@ int main(int argc, char** argv) {
     std::printf("\n%zu sounds, %zu pairs; loudness %.1f to %.1f dB (spread %.1f dB)\nclosest pairs:\n", sounds.size(),
                 pairs.size(), lo, hi, hi - lo);
     for (std::size_t i = 0; i < std::min<std::size_t>(15, pairs.size()); ++i)
-        std::printf("  %6.2f  %s ~ %s\n", pairs[i].d, sounds[pairs[i].a].row.asset, sounds[pairs[i].b].row.asset);
+        std::printf("  %6.2f  %s ~ %s\n", pairs[i].d, sounds[pairs[i].a].asset, sounds[pairs[i].b].asset);
 }

@@ -104,6 +104,9 @@ public:
     bool settle(double timeoutMs);
     // The length of an effect's sound once it is made (0 before).
     std::size_t effectFrames(const std::string& asset) const;
+    // Lets go of the made sound of an effect that will not be played again (its plays
+    // still sounding keep it until they end); a later play makes it anew.
+    void forget(const std::string& asset);
 
 private:
     struct Impl;
@@ -120,13 +123,18 @@ std::vector<float> renderAsPlayed(SdlAudio& audio, const SoundRow& row);
 // Empty, with `error` set, when the module or its table cannot be found.
 std::vector<SoundRow> gameSoundTable(const std::string& dir, std::string& error);
 
-// Every asset of `rows` once (an asset on two rows counts as looping when either loops), rendered as
-// renderAsPlayed does, on a fresh pull-mode backend that reads no sound files.
+// Every asset of `rows` once, in table order: an asset on two rows counts as looping when
+// either loops.
+std::vector<SoundRow> soundAssets(const std::vector<SoundRow>& rows);
+
+// Renders every asset of soundAssets(rows) as renderAsPlayed does, on a fresh pull-mode
+// backend that reads no sound files, and hands each to `each` (false stops the walk). One
+// sound is held at a time, so the whole table needs no more memory than its longest sound.
 struct RenderedSound {
     SoundRow row;
     std::vector<float> stereo;
 };
-std::vector<RenderedSound> renderTable(const std::vector<SoundRow>& rows);
+void renderTable(const std::vector<SoundRow>& rows, const std::function<bool(const RenderedSound&)>& each);
 
 // Writes every asset of `rows` as DIR/<asset>.wav (16-bit stereo PCM at 44.1 kHz) as the game
 // plays it at level 1, placeholders only (files in assets/sound/ are not read). Returns 0, or

@@ -374,4 +374,6 @@ std::size_t SdlAudio::effectFrames(const std::string& asset) const {
     return it == impl_->effects.end() ? 0 : it->second->frames();
 }
 
+void SdlAudio::forget(const std::string& asset) { impl_->effects.erase(asset); }
+
 }  // namespace rt::sdl

@@ -57,8 +57,12 @@ add_test(NAME cli.link_settings
   COMMAND ${CMAKE_COMMAND} -DSETTINGS=${CMAKE_SOURCE_DIR}/cmake/Settings.cmake
           -DWORK=${CMAKE_CURRENT_BINARY_DIR} -P ${CMAKE_CURRENT_LIST_DIR}/link_settings.cmake)
 
-# --render-sounds writes every asset of the sound table as a 16-bit WAVE file.
+# --render-sounds writes every asset of the sound table as a 16-bit WAVE file; the files stay
+# for the placeholder tests (the fixture), and go when they are done.
 add_test(NAME cli.render_sounds
-  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DDIR=${CMAKE_CURRENT_BINARY_DIR}/rendered-sounds
+  COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DDIR=${VETWICK_RENDERED_SOUNDS}
           -P ${CMAKE_CURRENT_LIST_DIR}/render_sounds.cmake)
-set_tests_properties(cli.render_sounds PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+set_tests_properties(cli.render_sounds PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+  FIXTURES_SETUP rendered_sounds)
+add_test(NAME cli.render_sounds_cleanup COMMAND ${CMAKE_COMMAND} -E rm -rf ${VETWICK_RENDERED_SOUNDS})
+set_tests_properties(cli.render_sounds_cleanup PROPERTIES FIXTURES_CLEANUP rendered_sounds)

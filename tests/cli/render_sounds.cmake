@@ -1,4 +1,5 @@
-# Runs EXE --render-sounds DIR and checks that every asset of the table became a WAVE file.
+# Runs EXE --render-sounds DIR and checks that every asset of the table became a WAVE file
+# (left in DIR for the tests that measure them).
 file(REMOVE_RECURSE ${DIR})
 execute_process(COMMAND ${EXE} --render-sounds ${DIR} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out
                 ERROR_VARIABLE _err TIMEOUT 600)
@@ -17,4 +18,3 @@ foreach(_name CrySound SelectionSound Star3_Vetwick HighlightSound)
     message(FATAL_ERROR "${_name}.wav is not 16-bit stereo PCM at 44.1 kHz: ${_head}")
   endif()
 endforeach()
-file(REMOVE_RECURSE ${DIR})

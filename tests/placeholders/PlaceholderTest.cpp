@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "runtime/Module.h"
@@ -28,16 +33,49 @@ struct Heard {
     Envelope env;
 };
 
+// Our own WAVE files (wavFile's 16-bit PCM) back to samples; empty when `file` is not one.
+std::vector<float> readWav(const std::filesystem::path& file, int& channels) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto u16 = [&](std::size_t at) { return unsigned(b[at] | b[at + 1] << 8); };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVEfmt ", 8) ||
+        u16(20) != 1 || u32(24) != unsigned(kMixRate) || u16(34) != 16 || std::memcmp(b.data() + 36, "data", 4) ||
+        44 + std::size_t(u32(40)) != b.size())
+        return {};
+    channels = int(u16(22));
+    std::vector<float> out((b.size() - 44) / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int16_t>(u16(44 + 2 * i)) / 32767.f;
+    return out;
+}
+
 class Placeholders : public ::testing::Test {
 protected:
+    // Every sound once for the whole suite: the files `vetwick --render-sounds` wrote into
+    // VETWICK_RENDERED_SOUNDS (the suite makes them once for all its processes), or, where
+    // that is not set, rendered here.
     static void SetUpTestSuite() {
         std::string error;
         auto rows = gameSoundTable(VETWICK_BIN_DIR "/", error);
         ASSERT_FALSE(rows.empty()) << error;
-        for (RenderedSound& r : renderTable(rows)) {
-            std::vector<float> mono = toMono(r.stereo);
+        auto hear = [](const rt::SoundRow& row, const std::vector<float>& stereo) {
+            std::vector<float> mono = toMono(stereo);
             Envelope e = envelope(mono);
-            heard_->push_back({r.row, std::move(mono), std::move(e)});
+            heard_->push_back({row, std::move(mono), std::move(e)});
+            return true;
+        };
+        const char* dir = std::getenv("VETWICK_RENDERED_SOUNDS");
+        if (!dir || !*dir) {
+            renderTable(rows, [&](const RenderedSound& r) { return hear(r.row, r.stereo); });
+            return;
+        }
+        for (const rt::SoundRow& row : soundAssets(rows)) {
+            const auto file = std::filesystem::path(dir) / (std::string(row.asset) + ".wav");
+            int channels = 0;
+            std::vector<float> stereo = readWav(file, channels);
+            ASSERT_EQ(channels, 2) << file << ": missing, or not a stereo sound the renderer wrote";
+            hear(row, stereo);
         }
     }
     static const Heard& get(const std::string& name) {
