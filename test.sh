@@ -22,4 +22,11 @@ if [ "${VETWICK_SANITIZE:-0}" = 1 ]; then
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
 cmake --build "$dir"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+# Each case says how much memory it needs at its peak (tests/CMakeLists.txt); CTest starts no
+# more at once than the free memory holds, less a margin for itself, and never less than the
+# largest case needs.
+budget=$(( $(scripts/free-memory.sh) - 512 ))
+[ "$budget" -ge 1500 ] || budget=1500
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"memory": [{"id": "ram", "slots": %d}]}]}\n' \
+  "$budget" > "$PWD/$dir/memory.json"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --resource-spec-file "$PWD/$dir/memory.json"

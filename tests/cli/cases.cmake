@@ -62,7 +62,8 @@ add_test(NAME cli.link_settings
 add_test(NAME cli.render_sounds
   COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:vetwick> -DDIR=${VETWICK_RENDERED_SOUNDS}
           -P ${CMAKE_CURRENT_LIST_DIR}/render_sounds.cmake)
+vetwick_memory_need(_memory 60 800)
 set_tests_properties(cli.render_sounds PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-  FIXTURES_SETUP rendered_sounds)
+  FIXTURES_SETUP rendered_sounds RESOURCE_GROUPS ${_memory})
 add_test(NAME cli.render_sounds_cleanup COMMAND ${CMAKE_COMMAND} -E rm -rf ${VETWICK_RENDERED_SOUNDS})
 set_tests_properties(cli.render_sounds_cleanup PROPERTIES FIXTURES_CLEANUP rendered_sounds)
