@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libfluidsynth-dev timgm6mb-soundfont libsndfile1-dev libespeak-ng-dev espeak-ng-data
-          fonts-dejavu-core fonts-noto-color-emoji)
+          fonts-dejavu-core fonts-noto-color-emoji
+          xvfb)  # the full-screen tests' own X server
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

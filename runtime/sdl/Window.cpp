@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Frontend.h"
+#include "Fullscreen.h"
 #include "Input.h"
 #include "Painter.h"
 #include "Sdl.h"
@@ -193,7 +194,8 @@ int runWindow(const Options& options, std::function<void()> boot) {
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Shown once the way to full screen is chosen, which needs the window.
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN;
     SDL_Window* win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!win) {
@@ -225,7 +227,11 @@ int runWindow(const Options& options, std::function<void()> boot) {
     auto* app = dynamic_cast<SdlApp*>(runtime().app);
     if (app) app->setKeepAwake(app->keepAwake());  // asked for before the window existed
     CursorState cursor;
-    bool fullscreen = options.fullscreen;
+    Fullscreen fullscreen(win, {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height});
+    if (options.fullscreen) {
+        fullscreen.set(true);
+        SDL_ShowWindow(win);
+    }
 
     // Nothing is drawn while the window is hidden or minimised, and a frame that looks like
     // the one on show is not drawn again unless the window lost its picture.
@@ -268,10 +274,7 @@ int runWindow(const Options& options, std::function<void()> boot) {
             Translated t = input.translate(e, w, h);
             for (const PointerInput& p : t.pointer) rt::stage().queue(p);
             if (t.app) runtime().appEvents.dispatch(*t.app);
-            if (t.toggleFullscreen) {
-                fullscreen = !fullscreen;
-                SDL_SetWindowFullscreen(win, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            }
+            if (t.toggleFullscreen) fullscreen.set(!fullscreen.on());
             if (t.quit) running = false;
             if (e.type == SDL_WINDOWEVENT &&
                 (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
