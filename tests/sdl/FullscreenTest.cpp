@@ -113,9 +113,10 @@ std::optional<std::string> startXvfb(Child& server) {
         if (pipe2(fds, 0) != 0) return std::nullopt;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         const std::string display = ":" + std::to_string(n);
-        Child xvfb(
-            {"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-            "");
+        // Without GLX (the window draws with SDL's software renderer): a quarter of the memory.
+        Child xvfb({"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x800x24", "-nolisten",
+                    "tcp", "-extension", "GLX"},
+                   "");
         close(fds[1]);
         std::string said;
         pollfd p{fds[0], POLLIN, 0};
