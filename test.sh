@@ -4,7 +4,7 @@
 # VETWICK_BUILD=Release runs the suite on the optimised build the game ships as.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh --tests
 dir=build/test
 # Front-end tests and screenshots need no real display or sound device.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
