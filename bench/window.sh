@@ -31,7 +31,7 @@ hz=$(getconf CLK_TCK)
 # 1. The welcome screen, reached by a click on the preloader's start button.
 "$bin" >/dev/null 2>&1 &
 game=$!
-win=$(xdotool search --sync --name '^Vetwick$' | head -n 1)
+win=$(xdotool search --sync --pid "$game" --name '^Vetwick$' | head -n 1)  # ours, not a leftover game's
 sleep 7  # the preloader's bar fills, then the start button shows
 xdotool mousemove --window "$win" 400 320 click 1
 sleep 3
