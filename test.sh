@@ -22,11 +22,12 @@ if [ "${VETWICK_SANITIZE:-0}" = 1 ]; then
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
 cmake --build "$dir"
-# Each case says how much memory it needs at its peak (tests/CMakeLists.txt); CTest starts no
-# more at once than the free memory holds, less a margin for itself, and never less than the
-# largest case needs.
+# Each case says how much memory it needs at its peak (tests/CMakeLists.txt). CTest is given
+# the free memory, less a margin for itself (and never less than the largest case needs), as
+# "memory" slots in a resource file, and starts no more cases at once than those slots hold.
 budget=$(( $(scripts/free-memory.sh) - 512 ))
 [ "$budget" -ge 1500 ] || budget=1500
+slots="$PWD/$dir/memory-budget.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"memory": [{"id": "ram", "slots": %d}]}]}\n' \
-  "$budget" > "$PWD/$dir/memory.json"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --resource-spec-file "$PWD/$dir/memory.json"
+  "$budget" > "$slots"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --resource-spec-file "$slots"

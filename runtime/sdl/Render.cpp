@@ -111,7 +111,8 @@ int renderSounds(const std::vector<SoundRow>& rows, const std::string& dir, std:
         f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         if (!f) {
             err << "vetwick: --render-sounds: cannot write '" << file.string() << "'\n";
-            return !(failed = true);
+            failed = true;
+            return false;
         }
         ++written;
         return true;
